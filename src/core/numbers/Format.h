@@ -1,0 +1,22 @@
+// Numbers as text, for dialogs and reports. A missing value is an empty text in every format, and no text is "-0".
+#pragma once
+
+#include "platform/base/NoValue.h"
+
+#include <QString>
+
+// Rounded half up to a number of decimals.
+QString AdjPtNum(double value, int decimals);
+QString AdjPtNumBk(double value, int decimals, double blank = NO_VALUE);
+
+// Rounded half up. With bUnit, `unit` is a unit code of CUnitFilter; without it, the number of decimals.
+// `width` is the room that the caller has planned. Tables align their own cells, so the text is neither padded nor cut.
+QString AdjustPointNum45(double value, int width, int unit, bool bUnit);
+QString AdjustPointNumBlank45(double value, int width, int unit, double blank, bool bUnit);
+
+// The same with the digits beyond the decimals cut off.
+QString AdjustPointNumFloor(double value, int width, int unit, bool bUnit);
+QString AdjustPointNumBlankFloor(double value, int width, int unit, double blank, bool bUnit);
+
+// A whole amount with commas between the thousands.
+QString WithCommas(double amount);
