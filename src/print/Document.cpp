@@ -1,0 +1,86 @@
+#include "print/Document.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace print {
+
+QString PlainText(const Text& text)
+{
+    QString plain;
+    for (const Run& run : text)
+        plain += run.math ? PlainText(*run.math) : run.text;
+    return plain;
+}
+
+QString PlainText(const Math& math)
+{
+    return PlainText(AsRuns(math));
+}
+
+bool IsBuiltUp(const Math& math)
+{
+    return std::ranges::any_of(math, [](const MathNode& node) {
+        return node.kind == MathNode::Fraction || node.kind == MathNode::Root || IsBuiltUp(node.body) ||
+               IsBuiltUp(node.below) || IsBuiltUp(node.above);
+    });
+}
+
+static void AppendRuns(const Math& math, Script script, Text& runs)
+{
+    const auto put = [&](const QString& text) { runs.push_back({.text = text, .script = script, .unbroken = true}); };
+    const auto putSide = [&](const Math& side, bool enclosed) {
+        put(enclosed ? "(" : "");
+        AppendRuns(side, script, runs);
+        put(enclosed ? ")" : "");
+    };
+    for (size_t i = 0; i < math.size(); ++i) {
+        const MathNode& node = math[i];
+        const bool spaced = script == Script::None && (node.kind == MathNode::Relation ||
+                                                       (node.kind == MathNode::Operator && node.text[0].text != "·"));
+        if (spaced && i > 0)
+            put(" ");
+        for (Run run : node.text) {
+            run.script = script == Script::None ? run.script : script;
+            run.unbroken = true;
+            runs.push_back(run);
+        }
+        if (i + 1 < math.size() && (spaced || (node.kind == MathNode::Function && math[i + 1].kind == MathNode::Word)))
+            put(" ");
+        if (node.kind == MathNode::Fraction) {
+            putSide(node.body, node.body.size() > 1);
+            put("/");
+            putSide(node.below, node.below.size() > 1);
+        } else if (node.kind == MathNode::Root) {
+            put("√");
+            putSide(node.body, true);
+        } else if (node.kind == MathNode::Scripts) {
+            AppendRuns(node.body, script, runs);
+            AppendRuns(node.below, Script::Sub, runs);
+            AppendRuns(node.above, Script::Super, runs);
+        } else if (node.kind == MathNode::Brackets) {
+            put(node.pair[0]);
+            AppendRuns(node.body, script, runs);
+            put(node.pair[1]);
+        }
+    }
+}
+
+Text AsRuns(const Math& math)
+{
+    Text runs;
+    AppendRuns(math, Script::None, runs);
+    return runs;
+}
+
+size_t Table::HeadingRows() const
+{
+    return std::ranges::find(rows, false, &Row::heading) - rows.begin();
+}
+
+double Split::WidthOf(size_t column, double whole) const
+{
+    return column < widths.size() ? widths[column] : whole - std::accumulate(widths.begin(), widths.end(), 0.0);
+}
+
+} // namespace print
