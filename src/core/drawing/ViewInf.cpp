@@ -1,5 +1,6 @@
 #include "core/drawing/ViewInf.h"
 
+#include "core/drawing/MakeAvi.h"
 #include "core/numbers/Angle.h"
 
 #include <algorithm>
@@ -56,6 +57,19 @@ CDPoint ViewInf::DPtoLP(QPointF point) const
 double ViewInf::Pixels(double count) const
 {
     return count * DevicePixel() / m_dScale;
+}
+
+CMakeAvi* ViewInf::CreateMovieObject()
+{
+    m_pMovie = std::make_shared<CMakeAvi>();
+    return m_pMovie.get();
+}
+
+void ViewInf::DestroyMovieObject()
+{
+    if (m_pMovie)
+        m_pMovie->Close();
+    m_pMovie.reset();
 }
 
 void ViewInf::SetLayer(const QString& name) const

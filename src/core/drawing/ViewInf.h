@@ -59,6 +59,11 @@ public:
     // The length in metres that looks like so many screen pixels.
     double Pixels(double count) const;
 
+    // While there is an open recorder, a trial calculation adds a frame to it for each candidate.
+    CMakeAvi* CreateMovieObject();
+    // Completes the recorder's file.
+    void DestroyMovieObject();
+
     // Names the CAD layer of what follows.
     void SetLayer(const QString& name) const;
 
