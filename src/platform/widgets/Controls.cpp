@@ -1,0 +1,174 @@
+#include "platform/widgets/Controls.h"
+
+#include "platform/graphics/Script.h"
+#include "platform/widgets/Dialog.h"
+
+#include <QPointer>
+#include <QScopedValueRollback>
+#include <QTabBar>
+#include <QWheelEvent>
+
+namespace {
+constexpr const char* kMemberProperty = "member";
+}
+
+CQ_Label::CQ_Label(const QString& caption)
+{
+    SetCaption(caption);
+}
+
+CQ_Label::CQ_Label(const QString& caption, COLORREF colour) : CQ_Label(caption)
+{
+    SetColour(colour);
+}
+
+void CQ_Label::SetCaption(const QString& caption)
+{
+    if (WithoutScripts(caption) == caption)
+        return SetPlainText(caption);
+    m_caption = caption;
+    setTextFormat(Qt::RichText);
+    setText(ScriptsToHtml(caption));
+}
+
+void CQ_Label::SetPlainText(const QString& text)
+{
+    m_caption = text;
+    setTextFormat(Qt::PlainText);
+    setText(text);
+}
+
+void CQ_Label::SetColour(COLORREF colour)
+{
+    QPalette colours;
+    colours.setColor(QPalette::Active, QPalette::WindowText, ToQColor(colour));
+    colours.setColor(QPalette::Inactive, QPalette::WindowText, ToQColor(colour));
+    setPalette(colours);
+}
+
+CReadout::CReadout(int width, Qt::Alignment alignment)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setAlignment(alignment | Qt::AlignVCenter);
+    setMargin(2);
+    setMinimumWidth(width);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+CButton::CButton(const QString& caption, Handler handler) : QPushButton(caption), onClick(std::move(handler))
+{
+    setAutoDefault(false);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (onClick && (cancels || CommitEdits(this)))
+            onClick();
+    });
+}
+
+CCheckBox::CCheckBox(const QString& caption) : QCheckBox(caption) {}
+
+void CCheckBox::nextCheckState()
+{
+    if (!CommitEdits(this))
+        return;
+    QCheckBox::nextCheckState();
+    CDialog::NotifyEdited(this, onClick);
+}
+
+CRadioGroup::CRadioGroup(std::initializer_list<QString> captions)
+{
+    for (const QString& caption : captions) {
+        const int value = GetCount();
+        QRadioButton* button = m_buttons.emplace_back(std::make_unique<QRadioButton>(caption)).get();
+        // The group, not the parent widget, says which buttons exclude each other.
+        button->setAutoExclusive(false);
+        QObject::connect(button, &QRadioButton::clicked, button, [this, button, value] {
+            SetValue(m_value);
+            if (!CommitEdits(button))
+                return;
+            SetValue(value);
+            CDialog::NotifyEdited(button, onClick);
+        });
+    }
+}
+
+void CRadioGroup::SetValue(int value)
+{
+    m_value = value;
+    for (int i = 0; i < GetCount(); ++i)
+        m_buttons[i]->setChecked(i == value);
+}
+
+void CRadioGroup::SetEnable(bool enable)
+{
+    for (const auto& button : m_buttons)
+        button->setEnabled(enable);
+}
+
+CComboBox::CComboBox(const QStringList& items)
+{
+    setSizeAdjustPolicy(AdjustToContents);
+    setMaxVisibleItems(20);
+    addItems(items);
+    connect(this, &QComboBox::activated, this, [this] { CDialog::NotifyEdited(this, onSelChange); });
+}
+
+void CComboBox::SetItems(const QStringList& items)
+{
+    clear();
+    addItems(items);
+}
+
+void CComboBox::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
+}
+
+void MarkAsMember(QWidget& widget)
+{
+    widget.setProperty(kMemberProperty, true);
+}
+
+void ReleaseMembers(QWidget& container)
+{
+    for (QWidget* child : container.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->property(kMemberProperty).toBool())
+            child->setParent(nullptr);
+        else
+            ReleaseMembers(*child);
+    }
+}
+
+CTabCtrl::CTabCtrl()
+{
+    setUsesScrollButtons(false);
+    tabBar()->installEventFilter(this);
+    connect(this, &QTabWidget::currentChanged, this, [this] {
+        if (onSelChange && !m_quiet && isVisible())
+            onSelChange();
+    });
+}
+
+CTabCtrl::~CTabCtrl()
+{
+    disconnect(this, nullptr, this, nullptr);
+}
+
+void CTabCtrl::AddTab(QWidget& page, const QString& caption)
+{
+    MarkAsMember(page);
+    addTab(&page, caption);
+}
+
+void CTabCtrl::SetCurSel(int index)
+{
+    const QScopedValueRollback quiet(m_quiet, true);
+    setCurrentIndex(index);
+}
+
+bool CTabCtrl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel || (event->type() == QEvent::MouseButtonPress && !CommitEdits(this)))
+        return true;
+    return QTabWidget::eventFilter(watched, event);
+}

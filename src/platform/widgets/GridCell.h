@@ -1,0 +1,66 @@
+// What a grid shows in a cell, and what its columns are.
+#pragma once
+
+#include "platform/base/FieldSpec.h"
+#include "platform/graphics/Color.h"
+
+#include <QStringList>
+#include <optional>
+
+struct GridCell {
+    enum Style : char {
+        kPlain,   // the text exactly as it is
+        kCaption, // a text of the program's, with {^3} and {_B}
+        kTitle,   // a caption that looks like a header
+        kPicture, // the text names one of res/pictures
+    };
+    enum Align : char { kAsColumn, kLeft, kRight, kCentre };
+
+    QString text; // may hold line breaks
+    COLORREF fore = kBlack;
+    std::optional<COLORREF> back;
+    Align align = kAsColumn;
+    Style style = kPlain;
+    bool locked = false;
+};
+
+struct GridColumn {
+    enum Kind {
+        kShow,  // never edited
+        kEdit,  // typed into, within `spec`
+        kCheck, // a check box, "1" or "0"; a click toggles it unless the cell is locked
+        kList,  // one of `items`
+    };
+
+    QString title; // a caption; may hold line breaks
+    Kind kind = kShow;
+    GridCell::Align align = GridCell::kCentre;
+    int width = 0; // the least, in pixels; a column grows with its content
+    FieldSpec spec = TextField();
+    QStringList items;
+};
+
+inline GridColumn TextColumn(const QString& title, int width = 0, GridCell::Align align = GridCell::kCentre)
+{
+    return {title, GridColumn::kShow, align, width};
+}
+
+inline GridColumn NumberColumn(const QString& title, int width = 0)
+{
+    return {title, GridColumn::kShow, GridCell::kRight, width};
+}
+
+inline GridColumn EditColumn(const QString& title, const FieldSpec& spec, int width = 80)
+{
+    return {title, GridColumn::kEdit, spec.type == FieldSpec::kText ? GridCell::kLeft : GridCell::kRight, width, spec};
+}
+
+inline GridColumn CheckColumn(const QString& title)
+{
+    return {title, GridColumn::kCheck};
+}
+
+inline GridColumn ListColumn(const QString& title, const QStringList& items, int width = 120)
+{
+    return {title, GridColumn::kList, GridCell::kLeft, width, TextField(), items};
+}
