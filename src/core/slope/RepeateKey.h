@@ -1,0 +1,31 @@
+// Which trials of the search are listed, and which contour is drawn.
+#pragma once
+
+#include "core/slope/RepMeshPoint.h"
+#include "platform/base/FieldSpec.h"
+
+class CRepeateKey
+{
+public:
+    static constexpr FieldSpec kFs = NumberField(2, 0.01, 9.99, 5);
+    static constexpr FieldSpec kDepth = NumberField(1, 0, 99999, 5);
+
+    int m_bFs = 0; // only arcs with a factor below m_dFs
+    double m_dFs = NO_VALUE;
+    int m_bDepth = 0; // only arcs deeper than m_dDepth
+    double m_dDepth = NO_VALUE;
+    int m_bOverhang = 0;  // no arcs that overhang
+    int m_nSituation = 0; // the contour: 0 normal, 1 earthquake
+
+    bool operator==(const CRepeateKey&) const = default;
+
+    bool LimitsFs() const { return m_bFs && HasValue(m_dFs); }
+    bool LimitsDepth() const { return m_bDepth && HasValue(m_dDepth); }
+
+    // Whether a trial competes for the minimum of a situation. The limit on the factor has no say in that.
+    bool Counts(const CRepMeshPoint& trial, int situation) const
+    {
+        return trial.HasFactor(situation) && (!LimitsDepth() || trial.m_dDepth[situation] > m_dDepth) &&
+               !(m_bOverhang && trial.m_SuberiWork[situation].IsOverhang());
+    }
+};

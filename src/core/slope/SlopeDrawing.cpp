@@ -1,0 +1,101 @@
+// The drawing of slip surfaces, of the contour and of the search.
+#include "core/drawing/ViewInf.h"
+#include "core/numbers/Format.h"
+#include "core/slope/Contour.h"
+#include "core/slope/Stg1RepEngine.h"
+#include "core/slope/Suberi.h"
+
+namespace {
+
+constexpr COLORREF kSlipColour = RGB(220, 0, 0);
+constexpr COLORREF kCriticalColour = RGB(200, 0, 200);
+constexpr CPen kTrialPen{RGB(120, 120, 120), 0.5};
+constexpr CPen kLimitPen{RGB(0, 110, 200), 1, PS_DASH};
+constexpr std::size_t kMostTrialArcs = 60; // more would merge into a patch
+
+// From red at the lowest level to blue at the highest.
+COLORREF LevelColour(std::size_t level, std::size_t levels)
+{
+    return ToColorRef(QColor::fromHsv(int(240 * level / std::max<std::size_t>(levels - 1, 1)), 255, 190));
+}
+
+void DrawCritical(ViewInf* pVif, const CRepMeshPoint& trial, int situation)
+{
+    pVif->SetLayer("すべり面");
+    const CDPoint centre(trial.m_dCenterX, trial.m_dCenterY);
+    const QString fs = AdjustPointNumFloor(std::max(0.0, trial.m_dFs[situation]), 4, 2, false);
+    pVif->Square(centre, 2.5, {kCriticalColour}, kCriticalColour);
+    pVif->Text(centre, SituationName(situation) + " Fs = " + fs, {TA_LEFT | TA_BOTTOM, kCriticalColour, {5, -3}});
+    // A page shows the slip surface of its own situation, which need not be that of the contour.
+    if (!pVif->m_bPrinting)
+        pVif->Polyline(trial.m_SuberiWork[situation].TransSpSlide()->Outline(), {kCriticalColour, 1.5});
+}
+
+} // namespace
+
+void CSpSuberi::Draw(ViewInf* pVif, int style, int point1, int point2) const
+{
+    if (IsEmptyShape())
+        return;
+    pVif->SetLayer("すべり面");
+    pVif->Polyline(Outline(), {kSlipColour, 2, style == 0 ? PS_SOLID : PS_DASH});
+    if (m_bTrial) {
+        const CDPoint centre = FirstArc().m_ptCenter;
+        pVif->Polyline({m_Points.front(), centre, m_Points.back()}, {kSlipColour, 0.5, PS_DOT});
+        pVif->Cross(centre, 4, {kSlipColour});
+    }
+    for (const int marked : {point1, point2}) {
+        if (marked >= 0 && marked < GetSize())
+            pVif->Square(GetAt(marked), 3, {kSlipColour}, kSlipColour);
+    }
+}
+
+void CSpSuberiWork::Draw(ViewInf* pVif, int style, int point1, int point2) const
+{
+    TransSpSlide()->Draw(pVif, style, point1, point2);
+}
+
+void CContour::Draw(ViewInf* pVif, int, int, int) const
+{
+    pVif->SetLayer("等安全率線");
+    Points labelled;
+    for (std::size_t i = 0; i < m_levels.size(); ++i) {
+        const Level& level = m_levels[i];
+        const COLORREF colour = LevelColour(i, m_levels.size());
+        for (int point = level.first; point < level.end; point += 2)
+            pVif->Line(GetAt(point), GetAt(point + 1), {colour});
+
+        // The label goes on the first point of the line that is clear of the other labels.
+        const auto end = m_Points.begin() + level.end;
+        const auto spot = std::find_if(m_Points.begin() + level.first, end, [&](const CDPoint& point) {
+            return std::ranges::none_of(labelled, [&](const CDPoint& other) {
+                return std::abs(other.x - point.x) < pVif->Pixels(26) && std::abs(other.y - point.y) < pVif->Pixels(11);
+            });
+        });
+        if (spot != end) {
+            pVif->Text(*spot, AdjPtNum(level.fs, 2), {TA_RIGHT | TA_MIDDLE, colour, {-2, 0}, 10});
+            labelled.push_back(*spot);
+        }
+    }
+}
+
+void CStg1RepEngine::Draw(ViewInf* pVif) const
+{
+    GetArcSet(m_nRepSet)->Draw(pVif);
+    for (const double limit : {m_dLeftLimit, m_dRightLimit})
+        pVif->Line({limit, pVif->m_dBottom}, {limit, pVif->m_dTop}, kLimitPen);
+    m_NotLine.Draw(pVif);
+    if (!m_pMesh)
+        return;
+
+    if (!m_pContour)
+        m_pContour = std::make_shared<CContour>(*m_pMesh, m_Key, m_nContourSituation);
+    m_pContour->Draw(pVif);
+    if (CRepMesh::IsDrawEnko() && !pVif->m_bPrinting) {
+        const std::span<const CRepMeshPoint> trials = GetChildReps();
+        for (std::size_t i = 0; i < trials.size(); i += trials.size() / kMostTrialArcs + 1)
+            pVif->Polyline(trials[i].m_SuberiWork[m_nContourSituation].TransSpSlide()->Outline(), kTrialPen);
+    }
+    if (const CRepMeshPoint* critical = GetCritical(m_nContourSituation))
+        DrawCritical(pVif, *critical, m_nContourSituation);
+}

@@ -1,0 +1,138 @@
+#include "core/slope/Suberi.h"
+
+#include "core/geometry/Polyline.h"
+#include "core/numbers/Format.h"
+#include "core/slope/SuberiWork.h"
+
+namespace {
+
+// m; an end this near the ground is on it, as nearly as a drawing is read.
+constexpr double kOnGround = 0.05;
+
+int showABC = 1;
+
+QString EndProblem(const CDPoint& end, const Points& ground)
+{
+    const QString where = "すべり面の端点 (X = " + AdjPtNum(end.x, 3) + ") が";
+    if (CShape(ground).GetOnlineNear(end).DistanceTo(end) <= kOnGround)
+        return {};
+    const double height = LineHeight(ground, end.x);
+    if (!HasValue(height))
+        return where + "地表面の範囲外にあります。";
+    return where + (end.y > height ? "空中" : "地中") + "にあります。端点は地表面 (Y = " + AdjPtNum(height, 3) +
+           ") の上に置いてください。";
+}
+
+} // namespace
+
+CSpSuberi::CSpSuberi(SlipPath path, const SlidingMass& mass, int strength)
+    : m_path(std::move(path)), m_dLeftCrack(mass.leftCrack), m_dRightCrack(mass.rightCrack),
+      m_strength(m_path.size(), strength)
+{
+    for (const SlipPiece& piece : m_path) {
+        if (IsEmptyShape())
+            Add(piece.left, piece.At(piece.left));
+        Add(piece.right, piece.At(piece.right));
+    }
+}
+
+CSpSuberi CSpSuberi::OfTrial(const SlipCircle& circle, const SlidingMass& mass, int strength)
+{
+    CSpSuberi surface({{mass.left, mass.right, 1, circle, {}}}, mass, strength);
+    surface.m_bTrial = true;
+    return surface;
+}
+
+int CSpSuberi::GetStyle(int i) const
+{
+    if (m_path.empty())
+        return BeginsArc(m_Points, i) ? kArcOfTwoSections : kStraight;
+    return i < int(m_path.size()) && m_path[i].bend ? kArc : kStraight;
+}
+
+double CSpSuberi::GetY(double x) const
+{
+    for (const SlipPiece& piece : m_path.empty() ? PathThrough(m_Points).value_or(SlipPath()) : m_path) {
+        if (x >= piece.left && x <= piece.right)
+            return piece.At(x);
+    }
+    return NO_VALUE;
+}
+
+std::optional<SlipPath> CSpSuberi::Path() const
+{
+    if (m_bTrial)
+        return SlipPath{SlipPiece::LowerHalf(m_path.front().circle)};
+    return m_path.empty() ? PathThrough(m_Points) : m_path;
+}
+
+Points CSpSuberi::Outline() const
+{
+    if (m_path.empty())
+        return Flatten(m_Points);
+    Points line = Flatten(m_path);
+    if (m_dLeftCrack > 0.0)
+        line.insert(line.begin(), line.front() + CDPoint(0.0, m_dLeftCrack));
+    if (m_dRightCrack > 0.0)
+        line.push_back(line.back() + CDPoint(0.0, m_dRightCrack));
+    return line;
+}
+
+CArc CSpSuberi::FirstArc() const
+{
+    for (const SlipPiece& piece : Path().value_or(SlipPath())) {
+        if (piece.bend)
+            return {{piece.circle.x, piece.circle.y}, piece.circle.r};
+    }
+    return {};
+}
+
+QString CSpSuberi::Problem(const Points& ground) const
+{
+    if (GetSize() < 2)
+        return "すべり面が入力されていません。";
+    const auto path = Path();
+    if (!path)
+        return "すべり面が折り返しています。端の点のほかは、Ｘ座標が一方向に進むように入力してください。";
+    for (const CDPoint& end : {m_Points.front(), m_Points.back()}) {
+        if (const QString problem = EndProblem(end, ground); !problem.isEmpty())
+            return problem;
+    }
+    const int stretches = FindMass(SlopeSection({.natural = ground, .soils = {{}}}), *path).stretches;
+    if (stretches == 0)
+        return "すべり面が地中を通っていません。";
+    return stretches > 1 ? "すべり面が途中で地表面に出ています。" : "";
+}
+
+void CSpSuberi::SnapEndsTo(const Points& ground)
+{
+    if (IsEmptyShape())
+        return;
+    for (CDPoint* end : {&m_Points.front(), &m_Points.back()})
+        end->y = ValueOr(LineHeight(ground, end->x), end->y);
+}
+
+int CSpSuberi::GetShowABC()
+{
+    return showABC;
+}
+
+void CSpSuberi::SetShowABC(int show)
+{
+    showABC = show;
+}
+
+CSpSuberiWork::CSpSuberiWork(const SlipCircle& circle, const SlidingMass& mass)
+    : m_circle(circle), m_left(float(mass.left - circle.x)), m_right(float(mass.right - circle.x)),
+      m_leftCrack(float(mass.leftCrack)), m_rightCrack(float(mass.rightCrack))
+{
+}
+
+std::unique_ptr<CSpSuberi> CSpSuberiWork::TransSpSlide(int strengthType) const
+{
+    if (IsEmpty())
+        return std::make_unique<CSpSuberi>();
+    const SlidingMass mass{SlipFault::kNone, m_circle.x + m_left, m_circle.x + m_right, m_leftCrack, m_rightCrack};
+    return std::make_unique<CSpSuberi>(
+        CSpSuberi::OfTrial(m_circle, mass, strengthType < 0 ? CSpSuberi::kStrata : strengthType));
+}
