@@ -1,0 +1,113 @@
+// The verdicts and totals of a candidate.
+#include "core/wall/CalcRet.h"
+
+#include "core/numbers/Rounding.h"
+
+#include <numeric>
+
+namespace {
+
+// Checks that were due: OK only when there is one and all are OK.
+class Tally
+{
+public:
+    void Add(int verdict) { ++m_count[verdict]; }
+
+    int Verdict() const
+    {
+        if (m_count[HANTEI_OUT] > 0)
+            return HANTEI_OUT;
+        return m_count[HANTEI_OK] > 0 && m_count[HANTEI_NONE] == 0 ? HANTEI_OK : HANTEI_NONE;
+    }
+
+    void AddSections(const CCalcRet& candidate, int kase)
+    {
+        const auto add = [&](const CDanmenSyousa* section) {
+            if (section->IsDue(kase))
+                Add(section->GetDanAntei(kase)->m_nAnteiHantei);
+        };
+        std::ranges::for_each(candidate.m_pTatekabe, add);
+        std::ranges::for_each(candidate.m_pTumasaki, add);
+    }
+
+private:
+    std::array<int, 3> m_count{};
+};
+
+bool HasResults(const auto& sections, int kase)
+{
+    return std::ranges::any_of(sections, [kase](const CDanmenSyousa* section) { return section->CheckCalcData(kase); });
+}
+
+} // namespace
+
+void CCalcRet::SetForm(const CForm& form)
+{
+    m_Form = form;
+    m_dH1 = form.m_dH1;
+    m_dB1 = form.m_dB1;
+    m_dN1 = form.m_dN1;
+    m_dW1 = form.Uses(&CForm::m_dW1) ? form.m_dW1 : NO_VALUE;
+    m_dN2 = form.Uses(&CForm::m_dN2) ? form.m_dN2 : NO_VALUE;
+}
+
+bool CCalcRet::IsStudied(int kase) const
+{
+    if (IsImpactCase(kase))
+        return m_bImpact;
+    return (m_bJisin || !IsJisinCase(kase)) && (m_bTaiseki || !IsTaisekiCase(kase));
+}
+
+int CCalcRet::GetJudgeCalc() const
+{
+    Tally tally;
+    for (int kase = 0; kase < LOADCASE_COUNT; ++kase) {
+        if (IsStudied(kase) && !(IsImpactCase(kase) && m_ImpactRet.m_nImpactState == IMPACT_LEFT_OUT))
+            tally.Add(GetJudgeAntei(kase));
+    }
+    return tally.Verdict();
+}
+
+int CCalcRet::GetJudgeOuryoku(int kase) const
+{
+    Tally tally;
+    tally.AddSections(*this, kase);
+    return tally.Verdict();
+}
+
+int CCalcRet::GetJudgeOuryokuAll() const
+{
+    Tally tally;
+    for (int kase = 0; kase < LOADCASE_COUNT; ++kase)
+        tally.AddSections(*this, kase);
+    return tally.Verdict();
+}
+
+bool CCalcRet::TatekabeCheck(int kase) const
+{
+    return HasResults(m_pTatekabe, kase);
+}
+
+bool CCalcRet::TumasakiCheck(int kase) const
+{
+    return HasResults(m_pTumasaki, kase);
+}
+
+QString CCalcRet::GetImpactJudgeString(int kase) const
+{
+    if (!IsImpactCase(kase) || m_ImpactRet.m_nImpactState == IMPACT_NOT_STUDIED)
+        return "";
+    if (m_ImpactRet.m_nImpactState == IMPACT_LEFT_OUT)
+        return m_ImpactRet.m_bUnder5m ? "5m未満" : "崩壊なし";
+    return kase == LOADCASE_SYOUGEKI && m_ImpactRet.m_dFsm <= 0.0 ? "衝撃なし" : "";
+}
+
+double CCalcRet::CalcPriceSum() const
+{
+    return std::accumulate(m_dPrice.begin(), m_dPrice.end(), 0.0);
+}
+
+double CCalcRet::CalcPriceSum1000() const
+{
+    return f8_45(CalcPriceSum() / 1000.0, 1.0);
+}
