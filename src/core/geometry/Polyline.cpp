@@ -212,3 +212,8 @@ Points UpperOutline(const std::vector<const Points*>& polygons)
     }
     return outline;
 }
+
+bool SameVertices(const Points& a, const Points& b)
+{
+    return a == b && std::ranges::equal(a, b, {}, &CDPoint::flag, &CDPoint::flag);
+}

@@ -26,3 +26,6 @@ Points PolygonBelow(const Points& polygon, const Points& ceiling);
 Points PolygonBetween(const Points& upper, const Points& lower);
 // The outline, left to right, that polygons which do not overlap show from above.
 Points UpperOutline(const std::vector<const Points*>& polygons);
+
+// Whether both have the same vertices with the same marks of arcs.
+bool SameVertices(const Points& a, const Points& b);

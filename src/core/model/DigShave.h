@@ -32,6 +32,7 @@ public:
     bool m_bMatiuke = false;               // a gravity wall is backfilled only to its embedment
     bool m_bDefaultsSet = false;           // ApplyDefaults has run
 
+    bool operator==(const CDigShave&) const = default;
     // Takes b1, b2, h1, h2 and h3 from the constants, unless it has done so before.
     void ApplyDefaults(const CProperty& constants);
     // Takes the values and keeps its own case.

@@ -1,0 +1,141 @@
+// The list of a case's candidates: which are shown, in which order, and what goes when they go.
+#include "core/model/Inputs.h"
+#include "core/wall/CalcRet.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <numeric>
+
+namespace
+{
+double SortValue(const CCalcRet& candidate, int key)
+{
+    if (key >= CCase::kByExcavation && candidate.m_nJudgeHaiti != HANTEI_OK)
+        return NO_VALUE;
+    switch (key) {
+    case CCase::kByX:
+        return candidate.m_dX;
+    case CCase::kByY:
+        return candidate.m_dY;
+    case CCase::kByH1:
+        return candidate.m_dH1;
+    case CCase::kByN1:
+        return candidate.m_dN1;
+    case CCase::kByN2:
+        return candidate.m_dN2;
+    case CCase::kByB1:
+        return candidate.m_dB1;
+    case CCase::kByCutHeight:
+        return candidate.m_dCB;
+    case CCase::kByCutX:
+        return candidate.m_dCutX;
+    case CCase::kByFenceHeight:
+        return candidate.m_dFenceH;
+    case CCase::kByExcavation:
+        return candidate.m_dDigVol;
+    case CCase::kByConcrete:
+        return candidate.m_dConcVol;
+    case CCase::kByCost:
+        return candidate.CalcPriceSum1000();
+    case CCase::kByEarthworkCost:
+        return candidate.m_dPrice[0] + candidate.m_dPrice[1];
+    case CCase::kByWallCost:
+        return candidate.m_dPrice[2];
+    default:
+        return NO_VALUE;
+    }
+}
+} // namespace
+
+bool CCalcRet::IsDispResult(const CCase* pCase) const
+{
+    const bool fails[] = {m_nJudgeHaiti != HANTEI_OK, m_nJudgeRousai == HANTEI_OUT, GetJudgeCalc() == HANTEI_OUT,
+                          m_nJudgeFence == HANTEI_OUT, m_ImpactRet.m_nHosokuHantei == HANTEI_OUT};
+    for (std::size_t i = 0; i < std::size(fails); ++i) {
+        if (fails[i] && !pCase->m_bDispFilter[i])
+            return false;
+    }
+    return !HasValue(pCase->m_dDispPriceMax) || CalcPriceSum1000() < pCase->m_dDispPriceMax;
+}
+
+int CCase::GetExamIndex() const
+{
+    const auto ticked = std::ranges::find_if(m_CalcRetArray, [](const auto& each) { return each->m_bCheck; });
+    return ticked == m_CalcRetArray.end() ? -1 : int(ticked - m_CalcRetArray.begin());
+}
+
+CCalcRet* CCase::GetActiveCalcResult() const
+{
+    return GetCalcRet(m_nSelCalcRet) ? GetCalcRet(m_nSelCalcRet) : GetExam();
+}
+
+int CCase::GetExamNum() const
+{
+    return int(std::ranges::count_if(m_CalcRetArray, [](const auto& each) { return each->m_bAdopt; }));
+}
+
+void CCase::Sort(int key, bool ascending)
+{
+    std::vector<double> values;
+    for (const auto& candidate : m_CalcRetArray) {
+        const double value = SortValue(*candidate, key);
+        values.push_back(!HasValue(value) ? NO_VALUE_POS : ascending ? value : -value);
+    }
+    std::vector<int> order(values.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [&](int i) { return values[i]; });
+    Reorder(order);
+}
+
+void CCase::Reorder(const std::vector<int>& order)
+{
+    Candidates reordered;
+    std::vector<int> newIndexOfOld(order.size());
+    for (int old : order) {
+        newIndexOfOld[old] = int(reordered.size());
+        reordered.push_back(std::move(m_CalcRetArray[old]));
+    }
+    m_CalcRetArray = std::move(reordered);
+    if (GetCalcRet(m_nSelCalcRet))
+        m_nSelCalcRet = newIndexOfOld[m_nSelCalcRet];
+    if (const int caseNo = GetCaseNo(); caseNo >= 0)
+        m_pDesign->m_Compare.OnCandidatesMoved(caseNo, newIndexOfOld);
+}
+
+void CCase::ReplaceCandidates(Candidates candidates)
+{
+    DropCandidates();
+    m_CalcRetArray = std::move(candidates);
+    for (int i = 0; i < GetCalcRetCount(); ++i)
+        m_CalcRetArray[i]->m_nTrialNo = i;
+    m_RepeatCalc = m_Repeat;
+    m_ImpactCalc = m_Impact;
+    m_bImpactCalc = IsCalcImpact();
+    m_pWallStamp = std::make_shared<WallInputs>(*this);
+    m_pCostStamp = std::make_shared<CostInputs>(*this);
+}
+
+void CCase::DropCandidates()
+{
+    m_CalcRetArray.clear();
+    m_nSelCalcRet = -1;
+    m_bImpactCalc = false;
+    m_pWallStamp.reset();
+    m_pCostStamp.reset();
+    m_Pocket.ClearResult();
+    DropSlipResults();
+    DropSearchResults();
+    if (const int caseNo = GetCaseNo(); caseNo >= 0)
+        m_pDesign->m_Compare.OnCandidatesDropped(caseNo);
+}
+
+QString CCase::GetMovieFileName() const
+{
+    // Beside the design file. A case's name is free text, so nothing of it may steer the path.
+    static const QRegularExpression unsafe(R"([\\/:*?"<>|\x00-\x1f]|^\.)");
+    const QString& designPath = GetDesign().m_strPath;
+    const QDir folder = designPath.isEmpty() ? QDir::current() : QFileInfo(designPath).dir();
+    const QString name = GetName().trimmed().isEmpty() ? QString("トライアル計算") : GetName().trimmed();
+    return folder.absoluteFilePath(QString(name).replace(unsafe, "_") + ".avi");
+}

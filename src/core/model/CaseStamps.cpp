@@ -1,0 +1,54 @@
+// How a case notices that results no longer belong to its inputs, and lets them go.
+#include "core/model/Inputs.h"
+
+namespace
+{
+template <typename Inputs>
+bool IsStale(const std::shared_ptr<const Inputs>& stamp, const CCase& source)
+{
+    return stamp && *stamp != Inputs(source);
+}
+} // namespace
+
+void CCase::StampSlipResults()
+{
+    m_pSlipStamp = std::make_shared<SlipInputs>(*this);
+}
+
+void CCase::StampSearchResults()
+{
+    m_pSearchStamp = std::make_shared<SearchInputs>(*this);
+}
+
+bool CCase::AreCandidatesCurrent() const
+{
+    return !IsStale(m_pWallStamp, *this);
+}
+
+bool CCase::AreSlopeResultsCurrent() const
+{
+    return AreCandidatesCurrent() && !IsStale(m_pSlipStamp, *this) && !IsStale(m_pSearchStamp, *this);
+}
+
+bool CCase::DropStaleResults()
+{
+    RefreshStrata();
+    const bool dropping = !AreSlopeResultsCurrent();
+    if (!AreCandidatesCurrent())
+        DropCandidates();
+    if (IsStale(m_pSlipStamp, *this))
+        DropSlipResults();
+    if (IsStale(m_pSearchStamp, *this))
+        DropSearchResults();
+    return dropping;
+}
+
+void CCase::DropSlipResults()
+{
+    m_pSlipStamp.reset();
+}
+
+void CCase::DropSearchResults()
+{
+    m_pSearchStamp.reset();
+}
