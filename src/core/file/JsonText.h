@@ -1,0 +1,31 @@
+// JSON put together as text, so that keys keep their order and short things stay on one line. An empty text stands
+// for a value that is not there: an object leaves its key out, an array writes null.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <utility>
+#include <vector>
+
+class QJsonValue;
+
+using JsonText = QByteArray;
+using JsonMembers = std::vector<std::pair<QByteArray, JsonText>>;
+
+// With as many digits as it takes to read the same number back; nothing for a missing value.
+JsonText JsonNumber(double value);
+JsonText JsonString(const QString& text);
+JsonText JsonArray(const std::vector<JsonText>& items);
+// Nothing when none of its members is there.
+JsonText JsonObject(const JsonMembers& members);
+JsonText JsonOf(const QJsonValue& value);
+
+// The array of write(item) for each of the items.
+template <typename Items, typename Write>
+JsonText JsonArrayOf(const Items& items, Write write)
+{
+    std::vector<JsonText> texts;
+    for (const auto& item : items)
+        texts.push_back(write(item));
+    return JsonArray(texts);
+}
