@@ -140,3 +140,10 @@ Codec List(Items& items, Describe describe, bool always = false)
                 return texts.empty() && !always ? JsonText() : JsonArray(texts);
             }};
 }
+
+// Left out while the value is as a new one is.
+template <typename Value>
+Codec OmitInitial(const Value& value, Codec codec)
+{
+    return {codec.read, [&value, codec] { return value == Value() ? JsonText() : codec.write(); }};
+}

@@ -33,6 +33,7 @@ CCase& CCase::operator=(const CCase& other)
 void CCase::BindMembers()
 {
     m_DigShave.SetCase(this);
+    m_Stg1Engine.SetCasePtr(this);
 }
 
 CDesign& CCase::GetDesign() const

@@ -116,6 +116,10 @@ public:
 
     // The slope calculations (core/slope)
 
+    CStg1RepEngine* GetStg1EnginePtr() { return &m_Stg1Engine; }
+    const CStg1RepEngine* GetStg1EnginePtr() const { return &m_Stg1Engine; }
+    CStg3Engine* GetStg3EnginePtr() { return &m_Stg1Engine; }
+
     // Drawing and cost (core/drawing, core/cost)
 
     // Plain accessors

@@ -10,6 +10,7 @@
 #include "core/model/KajuCond.h"
 #include "core/model/Pocket.h"
 #include "core/model/Repeat.h"
+#include "core/slope/Stg1RepEngine.h"
 #include "core/wall/Form.h"
 
 struct CostInputs;
@@ -69,6 +70,7 @@ struct CaseData {
     std::array<bool, 5> m_bKentou{}; // the situation is studied
     std::array<double, 5> m_dKeikakuFs = {NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE}; // its planned factor
     bool m_bRepeatCase = false; // slip surfaces come from the search, not from the designated one
+    CStg1RepEngine m_Stg1Engine; // the search
     CSpSuiiLine m_GaitekiSuii;  // the groundwater line cut down to the planned ground
 
     // The designated (sitei) slip surface
@@ -78,6 +80,7 @@ struct CaseData {
     std::array<double, 2> m_dVFs = {NO_VALUE, NO_VALUE}; // the factor of the existing slope, by m_nSiteiMode
     std::array<double, 2> m_dC = {NO_VALUE, NO_VALUE};
     std::array<double, 2> m_dF = {NO_VALUE, NO_VALUE}; // φ in degrees
+    std::array<CRepMeshPoint, 2> m_SiteiRes; // on the planned ground, by m_nSiteiMode
     bool m_bCalcJisin = false;                         // the seismic situation is being computed
     std::array<bool, 3> m_bShowABC = {true, true, true}; // the auxiliary slip surfaces A, B and C are drawn
 

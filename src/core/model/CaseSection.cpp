@@ -2,6 +2,7 @@
 #include "core/geometry/Polyline.h"
 #include "core/model/Case.h"
 #include "core/model/Problem.h"
+#include "core/slope/Suberi.h"
 
 namespace
 {
@@ -14,6 +15,8 @@ std::unique_ptr<CShape> NewShape(int kind)
         return std::make_unique<CSpGenkyoLine>();
     case SHAPE_WATER:
         return std::make_unique<CSpSuiiLine>();
+    case SHAPE_SLIP:
+        return std::make_unique<CSpSuberi>();
     default:
         return std::make_unique<CShape>();
     }

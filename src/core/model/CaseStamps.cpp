@@ -46,9 +46,12 @@ bool CCase::DropStaleResults()
 void CCase::DropSlipResults()
 {
     m_pSlipStamp.reset();
+    m_SiteiRes = {};
+    m_dVFs[1] = NO_VALUE;
 }
 
 void CCase::DropSearchResults()
 {
     m_pSearchStamp.reset();
+    m_Stg1Engine.DeleteResultAll();
 }

@@ -25,7 +25,7 @@ public:
     CCaseArray m_Cases{*this};
     QString m_strPath; // the file that it was opened from or saved to; empty before that
 
-    CDesign() = default;
+    CDesign() { m_Kotei.SetProperty(&m_Property); }
     CDesign(const CDesign&) = delete;
     CDesign& operator=(const CDesign&) = delete;
     ~CDesign();

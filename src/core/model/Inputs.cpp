@@ -103,7 +103,7 @@ SlipInputs::SlipInputs(const CCase& source) : slope(source), surface(source.GetS
         arcMarks.push_back(point.flag);
 }
 
-SearchInputs::SearchInputs(const CCase& source) : slope(source)
+SearchInputs::SearchInputs(const CCase& source) : slope(source), settings(source.m_Stg1Engine.Inputs())
 {
     for (int i = 0; i < source.GetTisoPropCount(); ++i)
         noPassStrata.push_back(source.GetTisoProp(i)->m_bFutuuka);

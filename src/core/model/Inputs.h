@@ -69,6 +69,7 @@ struct SlipInputs {
 
 struct SearchInputs {
     SlopeInputs slope;
+    std::vector<double> settings;
     std::vector<bool> noPassStrata;
 
     explicit SearchInputs(const CCase& source);
