@@ -7,8 +7,7 @@
 #include <QJsonObject>
 #include <charconv>
 
-namespace
-{
+namespace {
 constexpr int kLongestLine = 100;
 
 JsonText Enclose(char open, const QByteArrayList& parts, char close)
@@ -16,7 +15,7 @@ JsonText Enclose(char open, const QByteArrayList& parts, char close)
     const JsonText line = parts.join(", ");
     if (line.size() <= kLongestLine && !line.contains('\n'))
         return open + line + close;
-    return open + ("\n" + parts.join(",\n")).replace('\n', "\n  ") + '\n' + close;
+    return open + JsonText("\n" + parts.join(",\n")).replace('\n', "\n  ") + '\n' + close;
 }
 } // namespace
 
