@@ -1,0 +1,108 @@
+#include "stage/StageBase.h"
+
+#include "core/drawing/ViewInf.h"
+#include "core/model/Case.h"
+#include "core/numbers/Angle.h"
+#include "core/numbers/Format.h"
+#include "core/numbers/Rounding.h"
+#include "print/InsAll3.h"
+
+#include <QCoreApplication>
+
+QString TemplateFolder()
+{
+    return QCoreApplication::applicationDirPath() + "/PrnFiles/";
+}
+
+CStg1RepEngine* CStageBase::GetRepEngine() const
+{
+    return m_pCase->GetStg1EnginePtr();
+}
+
+int CStageBase::CheckCase()
+{
+    return m_pCase->IsTisoNinsiki();
+}
+
+double CStageBase::Round45(double value, int precision, bool bUnit)
+{
+    if (!HasValue(value))
+        return value;
+    const double step = DecimalStep(bUnit ? CUnitFilter::ValidDigit(precision) : precision);
+    return value >= 0 ? std::trunc(value / step + 0.5) * step : f8_45(value, step);
+}
+
+QString CStageBase::AdjustPointNum45(double value, int width, int precision, bool bUnit)
+{
+    return AdjustPointNumFloor(Round45(value, precision, bUnit), width, precision, bUnit);
+}
+
+QString CStageBase::AdjustPointNumBlank45(double value, int width, int precision, double blank, bool bUnit)
+{
+    return AdjustPointNum45(value == blank ? NO_VALUE : value, width, precision, bUnit);
+}
+
+QString CStageBase::AdjustPointNumFloor(double value, int width, int precision, bool bUnit)
+{
+    return ::AdjustPointNumFloor(value, width, bUnit ? ValidPoint(precision) : precision, false);
+}
+
+QString CStageBase::AdjustPointNumBlankFloor(double value, int width, int precision, double blank, bool bUnit)
+{
+    return AdjustPointNumFloor(value == blank ? NO_VALUE : value, width, precision, bUnit);
+}
+
+int CStageBase::ValidPoint(int unit)
+{
+    return CUnitFilter::ValidDigit(unit) + 1;
+}
+
+double CStageBase::TanFai(double degrees)
+{
+    return HasValue(degrees) ? std::tan(Radians(degrees)) : degrees;
+}
+
+double CStageBase::ATanFai(double tangent)
+{
+    return HasValue(tangent) ? Degrees(std::atan(tangent)) : tangent;
+}
+
+void CStageBase::SetInsatu()
+{
+    m_strPrnPath = TemplateFolder();
+    InitSyou();
+    m_strUnit = "kN";
+    m_nKeisanSiki = m_pCase->GetKeisanSiki();
+    m_nQuake = m_pCase->GetQuake();
+    m_nBunbo = CCase::GetIsBunbo();
+}
+
+void CStageBase::KetaSet()
+{
+    m_bSIUnit = CUnitFilter::IsEnableSIUnit();
+    m_strUnit = m_bSIUnit ? "kN" : "tf";
+}
+
+void CStageBase::InitSyou()
+{
+    m_nSyou = 1;
+    InitSetu();
+}
+
+void CStageBase::InitSetu()
+{
+    m_nSetu = 1;
+    InitKou();
+}
+
+void CStageBase::InclimentSyou()
+{
+    ++m_nSyou;
+    InitSetu();
+}
+
+void CStageBase::InclimentSetu()
+{
+    ++m_nSetu;
+    InitKou();
+}

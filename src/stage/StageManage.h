@@ -1,0 +1,85 @@
+// The one object through which the host drives the module. It owns the four stages, routes commands, painting and the
+// mouse to the current one, and runs the print job, whose chapters are its members under report/.
+#pragma once
+
+#include "stage/InpZahyo.h"
+#include "stage/StageBase.h"
+
+#include <memory>
+
+class CKyoudoArray;
+
+class CStageManage
+{
+public:
+    CStageManage();
+
+    // Comes before any call that reaches a stage. Call ClearDlg before handing over another case: a modeless dialog
+    // keeps the case that it was opened with.
+    void SetCasePtr(CCase* pCase);
+    void SetKyoudoArray(CKyoudoArray* pArray);
+    void ClearDlg();
+
+    void SetStage(int stage) { SetComid(stage, m_nComid); }
+    void SetComid(int stage, int id);
+    int GetStage() const { return m_nStage; }
+    int GetComid() const { return m_nComid; }
+    const int* GetStagenumPtr() const { return &m_nStage; }
+
+    // 1 when the current stage knows the command. Returns when its modal dialog has closed.
+    int DoCommand(ViewInf* = nullptr) { return Stage().DoCommand(m_nComid); }
+    void Draw(ViewInf* pVif) { Stage().Draw(pVif); }
+    int IsDrawHook() const { return Stage().IsDrawHook(); }
+    void OnLButtonDown(ViewInf* pVif, CDPoint* point) { Stage().OnLButtonDown(pVif, point); }
+    void OnLButtonUp(ViewInf* pVif, CDPoint* point) { Stage().OnLButtonUp(pVif, point); }
+    void OnMouseMove(ViewInf* pVif, CDPoint* point) { Stage().OnMouseMove(pVif, point); }
+    void OnLButtonDblClk(ViewInf* pVif, CDPoint* point) { Stage().OnLButtonDblClk(pVif, point); }
+    int OnUseDragScroll() const { return Stage().OnUseDragScroll(); }
+
+    // The print job (report/PrintJob.cpp)
+
+    // Fills the writer with the chapters that the case's print mode and flags select.
+    void SetInsatu(CInsAll3* pInsAll);
+    static void SetPrintDataNum(int index) { iPrintDataNum = index; }
+    bool IsPrintToWord() const;
+    QString GetPrnFile(const QString& name) const { return m_strPrnPath + name; }
+    // A page break; for 0, after some space.
+    void KaiPage(int n);
+    // So many blank lines.
+    void PrintGyokan(int n);
+
+    // The figures of the pages
+
+private:
+    friend class Sheet;
+
+    CStageBase& Stage() const { return *m_pStage[m_nStage]; }
+
+    void InitInsatu();
+    void InitSyou();
+    // The head of a chapter: empties the field array and gives it its size.
+    void ResetFields(int size) { m_PrnData.assign(size, QString()); }
+
+    // The design report
+
+    // The lists, the pocket check and the comparison
+    void SetInsatuPocket();
+
+    // The stability report
+
+    // Chapter 9 of the stability report: the stress checks
+
+    // The stability of the slope
+
+    static inline int iPrintDataNum = -1; // the candidate of PRNMODE_SYOSAI and PRNMODE_OURYOKU
+
+    QString m_strPrnPath;
+    CInsAll3* m_pInsAll = nullptr;
+    std::vector<QString> m_PrnData; // the numbered fields of the page being filled
+    CInpZahyoList m_InpZahyoList;
+    bool m_bFirstSyou = true; // no chapter of this job has been written yet
+    int m_nStage = 0;
+    int m_nComid = 0;
+    std::array<std::unique_ptr<CStageBase>, 4> m_pStage;
+    CCase* m_pCase = nullptr;
+};
