@@ -66,9 +66,8 @@ FenceSample FenceOf(double height, double yenPerMetre, double yenPerPost)
 }
 
 const std::array kFences{
-    FenceOf(1.0, 16000, 80000),  FenceOf(1.5, 20000, 100000), FenceOf(2.0, 25000, 120000),
-    FenceOf(2.5, 30000, 150000), FenceOf(3.0, 36000, 180000), FenceOf(3.5, 43000, 220000),
-    FenceOf(4.0, 50000, 260000), FenceOf(5.0, 70000, 350000), FenceOf(6.0, 90000, 450000),
+    FenceOf(1.55, 20000, 100000), FenceOf(2.0, 25000, 120000), FenceOf(2.5, 30000, 150000),
+    FenceOf(3.0, 36000, 180000),  FenceOf(3.5, 43000, 220000), FenceOf(4.0, 50000, 260000),
 };
 
 const FenceSample& FenceFor(double height)
