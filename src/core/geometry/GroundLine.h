@@ -34,4 +34,8 @@ class CSpGenkyoLine : public ShapeOfKind<CSpGenkyoLine, SHAPE_GROUND, CSpTikei>
 {
 public:
     using ShapeOfKind::ShapeOfKind;
+
+    // With its strata and the labels of its vertices.
+    void DrawOn(Sketch& sketch, double lineWidth = 1) const override;
+    void DrawHataage(Sketch& sketch) const;
 };

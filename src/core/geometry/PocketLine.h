@@ -11,6 +11,8 @@ public:
 
     using ShapeOfKind::ShapeOfKind;
 
+    void DrawOn(Sketch& sketch, double lineWidth = 1) const override;
+
     // The shape is drawn only while the pocket check is on show.
     static void SetShowDlg(bool show);
     static bool IsShowDlg();

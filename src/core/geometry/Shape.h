@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+class Sketch;
 class ViewInf;
 
 // What WhatKind answers; 0 to 6 are also the indices of a case's shape arrays.
@@ -85,6 +86,11 @@ public:
     // Reverses a line that was entered from the right.
     void LeftToRight();
 
+    // With bBold its lines are heavier. The vertices point1 and point2 are marked; −1 stands for none.
+    virtual void Draw(ViewInf* pVif, int bBold = 0, int point1 = -1, int point2 = -1) const;
+    // The same as part of a sketch, so that the labels of several shapes keep out of each other's way.
+    virtual void DrawOn(Sketch& sketch, double lineWidth = 1) const;
+
 private:
     int EdgeCount() const { return IsClosed() ? GetSize() : GetSize() - 1; }
     const CDPoint& EdgeEnd(int i) const { return m_Points[(i + 1) % GetSize()]; }
@@ -108,6 +114,8 @@ class CSpSuiiLine : public ShapeOfKind<CSpSuiiLine, SHAPE_WATER>
 {
 public:
     using ShapeOfKind::ShapeOfKind;
+
+    void DrawOn(Sketch& sketch, double lineWidth = 1) const override;
 };
 
 // The boundary between two strata (tiso). A case keeps these apart from its groundwater line, whose kind they share.

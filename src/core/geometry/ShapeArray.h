@@ -48,6 +48,10 @@ public:
     // Of an array of polygons: the ground line that they show from above.
     std::unique_ptr<CSpGenkyoLine> CreateTopoFromStratum() const;
 
+    // The arguments are those of CShape::Draw; the vertices are marked on the active shape.
+    void Draw(ViewInf* pVif, int bBold = 0, int point1 = -1, int point2 = -1) const;
+    void DrawOn(Sketch& sketch, double lineWidth = 1) const;
+
 private:
     std::vector<std::unique_ptr<CShape>> m_Shapes;
     int m_nActive = 0;

@@ -24,6 +24,7 @@ public:
     }
 
     bool IsClosed() const override { return true; }
+    void DrawOn(Sketch& sketch, double lineWidth = 1) const override;
 
     CTisoProp* GetPropPtr() { return &m_Prop; }
     const CTisoProp* GetPropPtr() const { return &m_Prop; }

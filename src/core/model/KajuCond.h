@@ -2,9 +2,14 @@
 #pragma once
 
 #include "platform/base/FieldSpec.h"
+#include "platform/graphics/Color.h"
 
 #include <QString>
 #include <array>
+
+class CShape;
+class Sketch;
+class ViewInf;
 
 // A surcharge on the ground.
 struct TOP_KAJU {
@@ -54,4 +59,10 @@ public:
     QString FindIncomplete() const;
     // Every named load has its values.
     bool CheckData() const { return FindIncomplete().isEmpty(); }
+
+    // The surcharges, as rows of arrows that stand on the ground. `size` sets the length of the arrows (5 is usual),
+    // and q, when it has a value, is shown in place of each load's own.
+    void Draw(ViewInf* pVif, const CShape* pGround, COLORREF colour, int size, double q = NO_VALUE) const;
+    void DrawOn(Sketch& sketch, const CShape& ground, COLORREF colour, int size, const QString& prefix = {},
+                double q = NO_VALUE) const;
 };
