@@ -60,7 +60,7 @@ CDPoint RoomiestPoint(const Points& polygon, const ViewInf& vif)
             const double room = std::min({high - low, x - left, right - x});
             if (room > bestRoom) {
                 bestRoom = room;
-                best = {x, (low + high) / 2};
+                best = CDPoint(x, (low + high) / 2);
             }
         }
     }

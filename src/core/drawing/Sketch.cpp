@@ -143,7 +143,7 @@ void Sketch::Height(const CDPoint& a, const CDPoint& b, double x, const QString&
     DimensionLine({x, a.y}, {x, b.y});
     // A long text runs along its line where it can, which leaves more of the width to the drawing.
     const double width = TextWidth(text, kTextSize);
-    const bool upright = width > 3 * kTextSize && Pixels(width) < std::abs(a.y - b.y);
+    const bool upright = width > 3 * kTextSize && Pixels(width) < 2 * std::abs(a.y - b.y);
     m_notes.push_back({{x, (a.y + b.y) / 2}, text, side, kDimensionColour, upright});
 }
 

@@ -88,14 +88,13 @@ private:
         const CDPoint seat = m_form.BackFace()[2];
         const CDPoint rootBack = root + CDPoint(m_form.m_dB1, 0);
         const CDPoint capFoot = m_crest - CDPoint(m_form.m_dN1, 1) * m_form.m_dH4;
-        const QString cap = Length("H4", m_form.m_dH4);
         const QString rear = Length("B5", m_form.m_dB5);
-        const auto beyond = [&](const QString& text) { return m_gap + m_sketch.Pixels(TextWidth(text, 12) + 10); };
-        const double column = std::max(m_crest.x + beyond(cap), m_heel.x + beyond(rear));
+        const double column = std::max(m_crest.x + 2 * m_gap, m_heel.x + m_sketch.Pixels(TextWidth(rear, 12) + 16));
 
         m_sketch.Width(root, seat, -m_gap, Length("B4", m_form.m_dB4));
         m_sketch.Width(seat, ledge, std::max(seat.y, root.y) + m_gap, rear);
-        m_sketch.Height(capFoot, m_crest, m_crest.x + m_gap, cap);
+        const CDPoint capFront = capFoot - CDPoint(m_form.m_dB1, 0);
+        m_sketch.Height(capFront, m_form.CrestFront(), capFront.x - m_gap, Length("H4", m_form.m_dH4));
         m_sketch.Height(m_heel, rootBack, column, Length("H2", m_form.m_dH2));
         m_sketch.Height(rootBack, m_crest, column, Length("H3", m_form.m_dH3));
     }
