@@ -70,7 +70,7 @@ void DrawGridLines(const ViewInf& vif)
 {
     const Grid grid = GridOf(vif);
     const CPen pen{RGB(222, 226, 230), 0.8};
-    vif.SetLayer("GRID");
+    vif.SetLayer("グリッド");
     for (const double x : grid.xs)
         vif.Line({x, grid.frame.top()}, {x, grid.frame.bottom()}, pen);
     for (const double y : grid.ys)
@@ -84,7 +84,7 @@ void DrawAxes(const ViewInf& vif)
         return;
     const CDPoint low(grid.frame.left(), grid.frame.top());
     const CDPoint high(grid.frame.right(), grid.frame.bottom());
-    vif.SetLayer("AXES");
+    vif.SetLayer("座標軸");
 
     const CDPoint margin = CDPoint(1, 1) * vif.Pixels(vif.m_dMargin + 1);
     const CDPoint outerLow = low - margin;

@@ -39,7 +39,7 @@ void CKajuCond::DrawOn(Sketch& sketch, const CShape& ground, COLORREF colour, in
     const QRectF visible = VisibleWorld(sketch.View());
     const double arrow = sketch.Pixels(3.0 * size);
     const COLORREF textColour = ToColorRef(ToQColor(colour).darker(160));
-    sketch.View().SetLayer("LOADS");
+    sketch.View().SetLayer("載荷重");
 
     std::array<int, kCount> row{};
     for (int i = 0; i < kCount; ++i) {

@@ -19,18 +19,19 @@ struct Look {
 
 Look LookOf(const CSpTisoPoly& polygon)
 {
+    const COLORREF own = ToColorRef(polygon.GetPropColor());
     switch (polygon.GetSouKubun()) {
-    case SOU_WALL:
-        return {"WALL", kConcreteColour, {}};
+    case SOU_WALL: // concrete, unless it was given a colour
+        return {"擁壁", own == kWhite ? kConcreteColour : own, {}};
     case SOU_BACKFILL:
     case SOU_FRONT_BACKFILL:
-        return {"BACKFILL", kBackfillColour, {}};
+        return {"埋戻し", kBackfillColour, {}};
     case SOU_DEPOSIT:
-        return {"DEPOSIT", kDepositColour, "堆積土砂"};
+        return {"堆積土砂", kDepositColour, "堆積土砂"};
     case SOU_COLLAPSED:
-        return {"DEPOSIT", kCollapsedColour, "崩壊土砂"};
+        return {"堆積土砂", kCollapsedColour, "崩壊土砂"};
     default:
-        return {"STRATA", ToColorRef(polygon.GetPropColor()), polygon.GetPropString(0)};
+        return {"地層", own, polygon.GetPropString(0)};
     }
 }
 
@@ -108,14 +109,14 @@ void CShape::DrawOn(Sketch& sketch, double lineWidth) const
 void CSpGenkyoLine::DrawOn(Sketch& sketch, double lineWidth) const
 {
     GetPolyArray()->DrawOn(sketch, lineWidth);
-    sketch.View().SetLayer("GROUND");
+    sketch.View().SetLayer("現況地形");
     sketch.Polyline(m_Points, {kBlack, 1.5 * lineWidth});
     DrawHataage(sketch);
 }
 
 void CSpGenkyoLine::DrawHataage(Sketch& sketch) const
 {
-    sketch.View().SetLayer("TEXT");
+    sketch.View().SetLayer("文字");
     for (int i = 0; i < GetSize(); ++i) {
         if (GetHataage(i).isEmpty())
             continue;
@@ -142,7 +143,7 @@ void CSpSuiiLine::DrawOn(Sketch& sketch, double lineWidth) const
 {
     if (GetSize() < 2)
         return;
-    sketch.View().SetLayer("WATER");
+    sketch.View().SetLayer("地下水位");
     sketch.Polyline(m_Points, {kWaterColour, lineWidth, PS_DASHDOT});
 
     // The level's mark stands toward the uphill end, away from the wall.
@@ -163,7 +164,7 @@ void CSpPocketLine::DrawOn(Sketch& sketch, double lineWidth) const
     if (!IsShowDlg())
         return;
     const CPen pen{RGB(200, 0, 0), 1.2 * lineWidth};
-    sketch.View().SetLayer("POCKET");
+    sketch.View().SetLayer("不安定土砂");
     sketch.Polygon(m_Polygon, kPocketSoilColour, pen);
     sketch.Polyline(m_Points, pen);
     if (m_Polygon.size() >= 3)

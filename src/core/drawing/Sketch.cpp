@@ -234,7 +234,7 @@ void Sketch::Place(const Note& note, const QRectF& within)
 
 void Sketch::DrawLabels(const QRectF& within)
 {
-    m_vif.SetLayer("TEXT");
+    m_vif.SetLayer("文字");
     const double slack = Pixels(1);
     const QRectF shown = within.adjusted(-slack, -slack, slack, slack);
     for (const Note& note : m_notes)
