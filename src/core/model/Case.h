@@ -122,6 +122,16 @@ public:
 
     // Drawing and cost (core/drawing, core/cost)
 
+    // The section as the stage shows it, within the area of the given frame. Stale results are left out.
+    void Draw(ViewInf* pVif, int nStage) const;
+    void DrawGrid(ViewInf* pVif) const;
+    // The candidate that Draw shows: on paper the examined one, in the view the one under the list's cursor.
+    const CCalcRet* GetDrawnCandidate(const ViewInf& vif, int nStage) const;
+    // The section with a candidate built, as the stage shows it: strata, backfill, deposit, wall and ground lines.
+    CShapeArray CreatePlanShape(int nStage, const CCalcRet* pRet) const;
+    // Takes over the design's unit prices: the candidates are costed again if anything in their cost has changed.
+    void SetPriceInfo();
+
     // Plain accessors
 
     QString GetName() const { return m_strName; }

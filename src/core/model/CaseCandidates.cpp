@@ -7,8 +7,7 @@
 #include <QRegularExpression>
 #include <numeric>
 
-namespace
-{
+namespace {
 double SortValue(const CCalcRet& candidate, int key)
 {
     if (key >= CCase::kByExcavation && candidate.m_nJudgeHaiti != HANTEI_OK)
@@ -112,6 +111,7 @@ void CCase::ReplaceCandidates(Candidates candidates)
     m_RepeatCalc = m_Repeat;
     m_ImpactCalc = m_Impact;
     m_bImpactCalc = IsCalcImpact();
+    m_bMarume1000 = GetDesign().m_Price.IsMarume1000();
     m_pWallStamp = std::make_shared<WallInputs>(*this);
     m_pCostStamp = std::make_shared<CostInputs>(*this);
 }

@@ -1,8 +1,7 @@
 // How a case notices that results no longer belong to its inputs, and lets them go.
 #include "core/model/Inputs.h"
 
-namespace
-{
+namespace {
 template <typename Inputs>
 bool IsStale(const std::shared_ptr<const Inputs>& stamp, const CCase& source)
 {
@@ -40,6 +39,7 @@ bool CCase::DropStaleResults()
         DropSlipResults();
     if (IsStale(m_pSearchStamp, *this))
         DropSearchResults();
+    SetPriceInfo();
     return dropping;
 }
 

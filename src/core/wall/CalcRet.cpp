@@ -1,7 +1,7 @@
 // The verdicts and totals of a candidate.
 #include "core/wall/CalcRet.h"
 
-#include "core/numbers/Rounding.h"
+#include "core/cost/Cost.h"
 
 #include <numeric>
 
@@ -104,10 +104,10 @@ QString CCalcRet::GetImpactJudgeString(int kase) const
 
 double CCalcRet::CalcPriceSum() const
 {
-    return std::accumulate(m_dPrice.begin(), m_dPrice.end(), 0.0);
+    return std::ranges::all_of(m_dPrice, HasValue) ? std::accumulate(m_dPrice.begin(), m_dPrice.end(), 0.0) : NO_VALUE;
 }
 
 double CCalcRet::CalcPriceSum1000() const
 {
-    return f8_45(CalcPriceSum() / 1000.0, 1.0);
+    return InThousands(CalcPriceSum());
 }

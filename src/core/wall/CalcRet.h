@@ -93,8 +93,12 @@ public:
     // "崩壊なし" or "5m未満" for load cases 4 and 5, "衝撃なし" for 4; otherwise empty.
     QString GetImpactJudgeString(int kase) const;
 
+    // NO_VALUE, like the subtotals, for a wall that cannot be placed or lacks a unit price.
     double CalcPriceSum() const;
     double CalcPriceSum1000() const; // in whole thousands of yen, rounded
+
+    // The fence, and with bJumpLine the path of falling rock.
+    void DrawFence(ViewInf* pVif, const CCase* pCase, int bJumpLine) const;
 
     // Whether the display filters of the case let it be listed.
     bool IsDispResult(const CCase* pCase) const;

@@ -1,0 +1,13 @@
+// What a candidate adds to the drawing of its section.
+#pragma once
+
+#include "core/drawing/Sketch.h"
+
+class CCalcRet;
+
+// The cut and the main dimensions of a placed wall; of one that cannot be placed, its outline and the reason.
+void SketchCandidate(Sketch& sketch, const CCalcRet& candidate);
+void SketchFence(Sketch& sketch, const CCalcRet& candidate, bool withJumpLine);
+
+// The world rectangle round the wall, its earthworks and its fence; empty when the wall has no place.
+QRectF Surroundings(const CCalcRet& candidate);
