@@ -6,6 +6,8 @@
 class CCalcRet;
 class CDesign;
 class CProperty;
+class CSliceList;
+struct SHOWINFO;
 
 using Candidates = std::vector<std::unique_ptr<CCalcRet>>;
 
@@ -119,6 +121,45 @@ public:
     CStg1RepEngine* GetStg1EnginePtr() { return &m_Stg1Engine; }
     const CStg1RepEngine* GetStg1EnginePtr() const { return &m_Stg1Engine; }
     CStg3Engine* GetStg3EnginePtr() { return &m_Stg1Engine; }
+    // Not 0, with the reason reported, when the ground cannot be sliced.
+    int CheckValidDataSetting2() const;
+    // The same, and when the designated slip surface does not run from the ground through the soil to the ground.
+    int CheckValidDataSetting() const;
+    // Whether a situation is selected, and is one that the examined candidate has.
+    bool StudiesSituation(int situation) const;
+    // Builds the ground of the situations (the engine's m_TikeiArray), and m_GaitekiSuii for the completed one.
+    void CreateGaitekiSuii();
+    // The groundwater line cut down to the ground of any situation.
+    CSpSuiiLine GetSituationWater(int situation) const;
+
+    // The whole calculation of the designated slip surface in the present m_nSiteiMode: the check, the factor of the
+    // existing slope or the back-calculation that was last made, then CalcKeikaku. False when the check refuses.
+    bool CalcSiteiSuberi();
+    // Back-calculates 0 C from φ or 1 φ from C, for the factor GetVFs(0), and stores it to one decimal; NO_VALUE when
+    // it would be negative. Only the target changes while one of the two given values is missing.
+    void CalcGyakusan(int target);
+    // The same value unrounded, without storing it.
+    double SolveStrength(int target) const;
+    // The designated slip surface on the planned (keikaku) ground of each studied situation, into m_SiteiRes.
+    void CalcKeikaku();
+
+    // The record that governs a situation: its critical trial in a repeat case, else that of the designated surface.
+    // None without a factor.
+    const CRepMeshPoint* GetSlopeResult(int situation) const;
+    // Its verdict against the planned factor; not judged when either is missing.
+    int JudgeSlope(int situation) const;
+    // Its slices, calculated, for -1 the existing slope or a situation.
+    CSliceList SliceSituation(int situation) const;
+    // Those of the designated surface, whether or not this is a repeat case.
+    CSliceList SliceDesignated(int situation) const;
+    // Those of the slip surface that the view shows, and their drawing in the circular-arc stage.
+    CSliceList GetSliceList() const;
+    void DrawSliceInfo(ViewInf* pVif, int stage, const SHOWINFO& show) const;
+    // The trial that is picked out in the view; the case keeps it.
+    void SetRepSlideFace(std::unique_ptr<CSpSuberi> pFace);
+    const CSpSuberi* GetRepSlideFace() const { return m_pRepSlideFace.get(); }
+    // The entered slip surface that is labelled A, B or C; none when there is none or it is not shown.
+    CSpSuberi* GetHokyoSuberi(int i) const;
 
     // Drawing and cost (core/drawing, core/cost)
 

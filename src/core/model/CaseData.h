@@ -11,6 +11,7 @@
 #include "core/model/Pocket.h"
 #include "core/model/Repeat.h"
 #include "core/slope/Stg1RepEngine.h"
+#include "core/slope/Suberi.h"
 #include "core/wall/Form.h"
 
 struct CostInputs;
@@ -69,19 +70,20 @@ struct CaseData {
     int m_nKeisanSiki = 0;           // the formula: 0 Fellenius with U = u·l, 1 modified, 2 Fellenius with U = u·b
     std::array<bool, 5> m_bKentou{}; // the situation is studied
     std::array<double, 5> m_dKeikakuFs = {NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE}; // its planned factor
-    bool m_bRepeatCase = false; // slip surfaces come from the search, not from the designated one
-    CStg1RepEngine m_Stg1Engine; // the search
-    CSpSuiiLine m_GaitekiSuii;  // the groundwater line cut down to the planned ground
+    bool m_bRepeatCase = false;                       // slip surfaces come from the search, not from the designated one
+    CStg1RepEngine m_Stg1Engine;                      // the search
+    std::shared_ptr<const CSpSuberi> m_pRepSlideFace; // the trial that is picked out
+    CSpSuiiLine m_GaitekiSuii;                        // the groundwater line cut down to the planned ground
 
     // The designated (sitei) slip surface
-    int m_nSiteiMode = 0;   // its strength: 0 back-calculated, 1 that of the strata
-    int m_nGyakuTarget = 2; // what was back-calculated (gyakusan): 0 C, 1 φ, 2 nothing
+    int m_nSiteiMode = 0;                                // its strength: 0 back-calculated, 1 that of the strata
+    int m_nGyakuTarget = 2;                              // what was back-calculated (gyakusan): 0 C, 1 φ, 2 nothing
     std::array<int, 2> m_nGyakuType{};                   // 0 nothing, 1 C, 2 φ; [1] is that of the C–tanφ chart
     std::array<double, 2> m_dVFs = {NO_VALUE, NO_VALUE}; // the factor of the existing slope, by m_nSiteiMode
     std::array<double, 2> m_dC = {NO_VALUE, NO_VALUE};
-    std::array<double, 2> m_dF = {NO_VALUE, NO_VALUE}; // φ in degrees
-    std::array<CRepMeshPoint, 2> m_SiteiRes; // on the planned ground, by m_nSiteiMode
-    bool m_bCalcJisin = false;                         // the seismic situation is being computed
+    std::array<double, 2> m_dF = {NO_VALUE, NO_VALUE};   // φ in degrees
+    std::array<CRepMeshPoint, 2> m_SiteiRes;             // on the planned ground, by m_nSiteiMode
+    bool m_bCalcJisin = false;                           // the seismic situation is being computed
     std::array<bool, 3> m_bShowABC = {true, true, true}; // the auxiliary slip surfaces A, B and C are drawn
 
     // Printing

@@ -54,4 +54,5 @@ void CCase::DropSearchResults()
 {
     m_pSearchStamp.reset();
     m_Stg1Engine.DeleteResultAll();
+    m_pRepSlideFace.reset();
 }

@@ -25,10 +25,7 @@ void Evaluate(CRepMeshPoint& trial, int situation, const SearchSetup& setup)
     Slicer slicer(model.section, model.rule, add);
     if (slicer.Cut(mass, arc) != SlipFault::kNone || !sum.Slides())
         return;
-    trial.m_dFs[situation] = sum.Factor();
-    trial.m_dSumS[situation] = sum.s;
-    trial.m_dSumT[situation] = sum.Driving();
-    trial.m_dDepth[situation] = slicer.Depth();
+    trial.Store(situation, sum, slicer.Depth());
     trial.m_SuberiWork[situation] = {circle, mass};
 }
 

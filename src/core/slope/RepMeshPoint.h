@@ -22,6 +22,13 @@ public:
     std::array<double, kSituations> m_dDepth{};
     std::array<CSpSuberiWork, kSituations> m_SuberiWork; // of a trial only
 
+    void Store(int situation, const SliceForces& totals, double depth)
+    {
+        m_dFs[situation] = totals.Factor();
+        m_dSumS[situation] = totals.s;
+        m_dSumT[situation] = totals.Driving();
+        m_dDepth[situation] = depth;
+    }
     bool HasFactor(int situation) const { return m_dFs[situation] != kNoFactor; }
     double GetDepth(int situation) const { return m_dDepth[situation]; }
     double GetKeyValue(int key, int situation = 0) const;

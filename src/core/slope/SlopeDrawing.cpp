@@ -1,7 +1,8 @@
-// The drawing of slip surfaces, of the contour and of the search.
+// The drawing of slip surfaces and their slices, of the contour and of the search.
 #include "core/drawing/ViewInf.h"
 #include "core/numbers/Format.h"
 #include "core/slope/Contour.h"
+#include "core/slope/SliceList.h"
 #include "core/slope/Stg1RepEngine.h"
 #include "core/slope/Suberi.h"
 
@@ -10,6 +11,7 @@ namespace {
 constexpr COLORREF kSlipColour = RGB(220, 0, 0);
 constexpr COLORREF kCriticalColour = RGB(200, 0, 200);
 constexpr CPen kTrialPen{RGB(120, 120, 120), 0.5};
+constexpr CPen kSlicePen{RGB(70, 70, 70), 0.5};
 constexpr CPen kLimitPen{RGB(0, 110, 200), 1, PS_DASH};
 constexpr std::size_t kMostTrialArcs = 60; // more would merge into a patch
 
@@ -17,6 +19,28 @@ constexpr std::size_t kMostTrialArcs = 60; // more would merge into a patch
 COLORREF LevelColour(std::size_t level, std::size_t levels)
 {
     return ToColorRef(QColor::fromHsv(int(240 * level / std::max<std::size_t>(levels - 1, 1)), 255, 190));
+}
+
+// What is written upward from the top of a slice.
+QString Caption(const CSlice& slice, int number, const SHOWINFO& show)
+{
+    const std::tuple<int, const char*, double> values[] = {
+        {show.bWidth, "b", slice.GetWidth()},
+        {show.bDepth, "h", (slice.GetDepthLeft() + slice.GetDepthRight()) / 2.0},
+        {show.bArea, "A", slice.GetArea(-1)},
+        {show.bWeight, "W", slice.m_dW},
+        {show.bAlpha, "α", Degrees(slice.m_dAlpha)},
+        {show.bLength, "l", slice.m_dL},
+        {show.bN, "N", slice.m_dTerm2},
+        {show.bU, "U", slice.m_dTerm3},
+        {show.bT, "T", slice.m_dTerm4},
+        {show.bS, "S", slice.m_dTerm1}};
+    QString caption = show.bNumber ? QString::number(number) : QString();
+    for (const auto& [shown, symbol, value] : values) {
+        if (shown)
+            caption += QString(" ") + symbol + "=" + AdjPtNum(value, 2);
+    }
+    return caption;
 }
 
 void DrawCritical(ViewInf* pVif, const CRepMeshPoint& trial, int situation)
@@ -53,6 +77,25 @@ void CSpSuberi::Draw(ViewInf* pVif, int style, int point1, int point2) const
 void CSpSuberiWork::Draw(ViewInf* pVif, int style, int point1, int point2) const
 {
     TransSpSlide()->Draw(pVif, style, point1, point2);
+}
+
+void CSliceList::Draw(ViewInf* pVif, const SHOWINFO& show) const
+{
+    constexpr double kCaptionSize = 8; // pixels
+    pVif->SetLayer("スライス");
+    double lastCaption = NO_VALUE;
+    for (int i = 0; i < GetSize(); ++i) {
+        const CSlice& slice = m_slices[i];
+        if (show.bEdges && i > 0) {
+            const double x = slice.GetLeftX();
+            pVif->Line({x, slice.GetLeftY(0)}, {x, slice.GetLeftY(slice.GetTisoCount())}, kSlicePen);
+        }
+        const CDPoint top(slice.GetCenterX(), std::max(slice.GetLeftY(0), slice.GetRightY(0)));
+        if (top.x - lastCaption >= pVif->Pixels(kCaptionSize)) {
+            pVif->Text(top, Caption(slice, i + 1, show), {TA_LEFT | TA_MIDDLE, kBlack, {0, -4}, kCaptionSize, 90});
+            lastCaption = top.x;
+        }
+    }
 }
 
 void CContour::Draw(ViewInf* pVif, int, int, int) const

@@ -10,7 +10,6 @@
 class CCase;
 class CContour;
 class CSpTikei;
-struct SearchSetup;
 
 class CStageEngineBase
 {
@@ -68,6 +67,9 @@ public:
 
     // Builds m_TikeiArray, and the case's groundwater line to go with it.
     void CreateCalcLine();
+    // Whether a search can start; reports the first reason why not. A batch searches the existing ground when no
+    // candidate is examined, while the dialog insists on one.
+    bool CheckStart(bool needsExam) const;
     // Searches every situation that the case studies. False, with everything as it was, when it is cancelled or refused
     // with a reason.
     bool CalcLoop(ViewInf* pVif, CCase* pCase);
@@ -101,6 +103,7 @@ public:
     void RemakeContour();
     // The contour of any situation.
     void RemakeContour(int situation);
+    int GetContourSituation() const { return m_nContourSituation; }
     // The settings, the contour, and on the screen the critical slip surface of the contour's situation.
     void Draw(ViewInf* pVif) const override;
 

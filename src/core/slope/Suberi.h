@@ -24,6 +24,8 @@ public:
     // A trial of the search, which stands for the whole lower half of its circle on whatever ground it is sliced.
     static CSpSuberi OfTrial(const SlipCircle& circle, const SlidingMass& mass, int strength);
 
+    // Whether it comes from the search: it has the strata's strength whatever the designated surface has.
+    bool IsTrial() const { return m_bTrial; }
     int GetStyle(int i) const;
     int GetStrengthType(int i) const { return i < int(m_strength.size()) ? m_strength[i] : kStrata; }
     void SetStrengthSize(int size) { m_strength.resize(size, kStrata); }
