@@ -7,9 +7,9 @@
 #include <vector>
 
 struct CGeology {
-    static constexpr FieldSpec kGamma = NumberField(1, 0, 999.9);
-    static constexpr FieldSpec kPhi = NumberField(1, 0, 89);
-    static constexpr FieldSpec kC = NumberField(1, 0, 999.9);
+    static constexpr FieldSpec kGamma = NumberField(4, 0, 999.9);
+    static constexpr FieldSpec kPhi = NumberField(4, 0, 89);
+    static constexpr FieldSpec kC = NumberField(4, 0, 999.9);
 
     QString m_strName;
     double m_dGamma = NO_VALUE;

@@ -41,6 +41,7 @@ public:
     // The value that stands for an empty field, where it is not NO_VALUE.
     void SetBlankValue(double blank) { m_blank = blank; }
     void SetDecimals(int decimals);
+    const FieldSpec& GetSpec() const { return m_spec; }
     void SetEnable(bool enable) { setEnabled(enable); }
 
     // Whether the entry is empty or within the limits.
