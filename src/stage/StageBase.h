@@ -61,7 +61,24 @@ public:
     // Whether so many twips no longer fit on the page.
     bool CheckPrintBottomOver(int height) const;
 
+    // Its figures (report/figures/StageFigures.cpp)
+    // Draws the picture frames of the page that the writer is outputting.
+    void DrawPrintPict(CDC* pDC, ViewInf* pVif);
+    // The stage's view, with the contour of 0 the normal or 1 the seismic situation.
+    void GamenInsatu(CDC* pDC, ViewInf* pVif, CRect rect, int bSliceInfo, int situation);
+    // The section with the auxiliary slip surfaces.
+    void GamenInsatu2_1(CDC* pDC, ViewInf* pVif, CRect rect, int, int);
+    // Returns the situation that the contour had; −1 in a stage that has none.
+    int RemakeContour(int situation);
+    // Hides the auxiliary slip surfaces that are not wanted, until SetPrintABC_StatusBack.
+    void SetPrintABC_Status(bool a, bool b, bool c);
+    void SetPrintABC_StatusBack();
+    void CFGraph(CDC* pDC, CRect rect);
+
 protected:
+    void SetPrintValue(int index, double value, int width, int code);
+    void SetPrintValueInt(int index, int value, int width, int);
+
     // DoCommand from a stage's table of ids and command functions.
     template <typename Stage>
     static int RunCommand(Stage* stage, int id, const std::map<int, void (std::type_identity_t<Stage>::*)()>& commands)

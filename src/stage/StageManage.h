@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class CCalcRet;
 class CKyoudoArray;
 
 class CStageManage
@@ -48,7 +49,20 @@ public:
     // So many blank lines.
     void PrintGyokan(int n);
 
-    // The figures of the pages
+    // The figures of the pages (report/figures; Figures.h says how a chapter adds one)
+
+    // The host calls this for each page that it outputs: it draws the picture frames of the writer's m_pDrawPage.
+    void DrawPrintPict(CDC* pDC, ViewInf* pVif);
+    // One frame, by its name. A name that stands for no figure leaves it empty.
+    void DrawFrame(CDC* pDC, ViewInf* pVif, const QString& name, const CRect& rect);
+    // The section (gamen: the screen): entry nComp of the comparison table, else slope figure nGaiteki, else as the
+    // stage shows it. −1 stands for none.
+    void GamenInsatu(CDC* pDC, ViewInf* pVif, CRect rect, int nStage, int, int nComp, int nGaiteki);
+    void HikakuDraw(ViewInf* pVif, const CCase* pCase, const CCalcRet* pRet);
+    // 0 to 4 a situation with its slip surface, 5 the existing slope, 6 the completed one without a slip surface.
+    void GaitekiDraw(ViewInf* pVif, int nGaiteki);
+    // The earth pressure of the trial wedges, for the whole wall (−1) or a check position of the stem.
+    void DoatuGraph(CDC* pDC, CRect rect, int kase, int pos);
 
 private:
     friend class Sheet;

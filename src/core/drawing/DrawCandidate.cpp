@@ -141,13 +141,12 @@ void CCalcRet::DrawFence(ViewInf* pVif, const CCase*, int bJumpLine) const
 QRectF Surroundings(const CCalcRet& candidate)
 {
     const WallGeometry& geometry = candidate.m_Geometry;
-    QPolygonF points;
+    Points points;
     for (const Points& line : {geometry.outline, geometry.frontCut, geometry.CutLine(), geometry.fence,
                                geometry.deposit[LOADCASE_USUAL_TAISEKI], geometry.deposit[LOADCASE_HOUKAI_TAISEKI]})
-        for (const CDPoint& point : line)
-            points << QPointF(point.x, point.y);
+        points.insert(points.end(), line.begin(), line.end());
     if (points.empty())
         return {};
     const double margin = 0.3 * candidate.m_dH1;
-    return points.boundingRect().adjusted(-margin, -margin, margin, margin);
+    return BoundsOf(points).adjusted(-margin, -margin, margin, margin);
 }

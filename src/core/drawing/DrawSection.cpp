@@ -70,7 +70,8 @@ void DrawSection(ViewInf& vif, const CCase& source, int stage, const CCalcRet* c
     DrawGridLines(vif);
     Sketch sketch(vif);
     const CShape ground = SketchGround(sketch, source, stage, candidate);
-    source.m_ShapeArray[SHAPE_POCKET].DrawOn(sketch);
+    if (stage == kPocket)
+        source.m_ShapeArray[SHAPE_POCKET].DrawOn(sketch);
     source.m_ShapeArray[SHAPE_WATER].DrawOn(sketch);
     if (candidate) {
         SketchCandidate(sketch, *candidate);

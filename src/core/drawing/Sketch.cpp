@@ -68,6 +68,15 @@ private:
 
 } // namespace
 
+QRectF BoundsOf(const Points& points)
+{
+    QPolygonF set;
+    for (const CDPoint& point : points)
+        if (point.IsSet())
+            set << ToQt(point);
+    return set.boundingRect();
+}
+
 double TextWidth(const QString& text, double size)
 {
     CDC ruler;

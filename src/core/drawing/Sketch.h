@@ -71,5 +71,7 @@ private:
 // Draws as large as the rectangle allows, at one scale in x and y. `draw` is called several times, to measure.
 void DrawSketch(CDC& dc, const CRect& rect, const std::function<void(Sketch&)>& draw);
 
+// Of the points that are set; its top() is the lowest y.
+QRectF BoundsOf(const Points& points);
 // The width of a text of that size, both in the same unit.
 double TextWidth(const QString& text, double size);

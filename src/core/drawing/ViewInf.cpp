@@ -20,6 +20,20 @@ void ViewInf::Fit(CDC* dc, const CRect& rect)
     CalcScale();
 }
 
+void ViewInf::ZoomTo(const QRectF& world)
+{
+    if (!world.isValid() || !CalcScale())
+        return;
+    const double margins = 2 * m_dMargin * DevicePixel();
+    const double scale =
+        std::min((m_DeviceSize.width() - margins) / world.width(), (m_DeviceSize.height() - margins) / world.height());
+    if (scale <= 0)
+        return;
+    m_dZoom *= scale / m_dScale;
+    m_Scroll = m_Scroll + CDPoint(world.center().x(), world.center().y()) - Middle();
+    CalcScale();
+}
+
 bool ViewInf::CalcScale()
 {
     m_dYDir = m_pDC ? m_pDC->YDir() : 1.0;

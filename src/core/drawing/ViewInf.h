@@ -49,6 +49,8 @@ public:
     bool HasArea() const;
     // Shows the whole area in a rectangle of the device context, in that context's present map mode.
     void Fit(CDC* dc, const CRect& rect);
+    // Zooms and scrolls so that a world rectangle fills the device. An empty one changes nothing.
+    void ZoomTo(const QRectF& world);
     // After a change of area, device or zoom. False when there is no area to show.
     bool CalcScale();
 
