@@ -5,7 +5,8 @@
 //     });
 //
 // It then draws every frame whose name is that name followed, each if wanted, by a load case ("-地震時"), a check
-// position ("検討2") and an argument (":text"). FigureName writes the first two.
+// position ("検討2") and an argument (":text"). FigureName writes the first two. WallSketches.cpp has the figures that
+// several chapters share: 擁壁寸法図, 自重図, 土くさび図 and 作用力図.
 #pragma once
 
 #include "core/drawing/WallFigure.h"
