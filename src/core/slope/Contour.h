@@ -19,7 +19,7 @@ public:
 
     // Ascending.
     const std::vector<Level>& Levels() const { return m_levels; }
-    void Draw(ViewInf* pVif, int style = 0, int point1 = -1, int point2 = -1) const;
+    void DrawOn(Sketch& sketch, double lineWidth = 1) const override;
 
 private:
     std::vector<Level> m_levels;

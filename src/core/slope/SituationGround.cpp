@@ -1,5 +1,6 @@
 #include "core/slope/SituationGround.h"
 
+#include "core/drawing/Palette.h"
 #include "core/model/Design.h"
 #include "core/wall/CalcRet.h"
 
@@ -7,15 +8,18 @@ namespace {
 
 constexpr double kNarrowestSlice = 0.01; // m; a smaller setting would only make the search last
 
-CTisoProp Material(const QString& name, const QString& soil, const QColor& colour, double gamma, double c, double phi)
+CTisoProp Material(const QString& name, const QString& soil, COLORREF colour, double gamma, double c, double phi)
 {
-    return {name, soil, colour, gamma, ValueOr(c, 0.0), phi};
+    return {name, soil, ToQColor(colour), gamma, ValueOr(c, 0.0), phi};
 }
 
-double UnitWeight(const WallPart& part, const CProperty& constants)
+CTisoProp MaterialOf(const WallPart& part, const CProperty& constants)
 {
-    return part.material == WallPart::kConcrete ? constants.m_dGanmaC
-                                                : constants.m_dGanmaIgeta[part.material - WallPart::kCribCap];
+    const double gamma = part.material == WallPart::kConcrete
+                             ? constants.m_dGanmaC
+                             : constants.m_dGanmaIgeta[part.material - WallPart::kCribCap];
+    return Material("擁壁", "－", part.material == WallPart::kCribBody ? kCribBodyColour : kConcreteColour, gamma, 0,
+                    0);
 }
 
 // What stands on the open excavation in a situation, the wall first.
@@ -30,12 +34,12 @@ PlanShape Works(const CCase& source, const CCalcRet& exam, int situation)
             plan.parts.emplace_back(outline, prop, kubun);
     };
     for (const WallPart& part : geometry.parts)
-        add(part.polygon, Material("擁壁", "－", {190, 190, 190}, UnitWeight(part, exam.m_Property), 0, 0), SOU_WALL);
+        add(part.polygon, MaterialOf(part, exam.m_Property), SOU_WALL);
 
-    const auto wedgeSoil = [&fill = source.m_CalcCond](const QString& name, const QColor& colour) {
+    const auto wedgeSoil = [&fill = source.m_CalcCond](const QString& name, COLORREF colour) {
         return Material(name, fill.m_strSoil, colour, fill.m_dGamma, fill.m_dC, fill.m_dPhi);
     };
-    const CTisoProp backfill = wedgeSoil("埋戻", {242, 234, 208});
+    const CTisoProp backfill = wedgeSoil("埋戻", kBackfillColour);
     add(geometry.backFill, backfill, SOU_BACKFILL);
     add(geometry.frontFill, backfill, SOU_FRONT_BACKFILL);
     if (GroundOfSituation(situation) != kDeposited)
@@ -44,10 +48,10 @@ PlanShape Works(const CCase& source, const CCalcRet& exam, int situation)
     const CImpact& collapse = source.m_ImpactCalc;
     if (exam.m_bImpact) {
         add(geometry.deposit[LOADCASE_HOUKAI_TAISEKI],
-            Material("崩壊土砂堆積", collapse.m_strSoil, {232, 184, 160}, collapse.m_dGamma, 0, collapse.m_dPhi),
+            Material("崩壊土砂堆積", collapse.m_strSoil, kCollapsedColour, collapse.m_dGamma, 0, collapse.m_dPhi),
             SOU_COLLAPSED);
     } else if (exam.m_bTaiseki) {
-        add(geometry.deposit[LOADCASE_USUAL_TAISEKI], wedgeSoil("堆積土砂", {245, 216, 196}), SOU_DEPOSIT);
+        add(geometry.deposit[LOADCASE_USUAL_TAISEKI], wedgeSoil("堆積土砂", kDepositColour), SOU_DEPOSIT);
     }
     return plan;
 }

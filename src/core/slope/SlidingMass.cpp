@@ -88,10 +88,16 @@ SlidingMass FindMass(const SlopeSection& section, std::span<const SlipPiece> pat
     }
 
     SlidingMass mass = uppermost.Mass();
-    const bool cutOff = (mass.leftCrack > 0.0 && mass.left == section.Left() && path.front().left < mass.left) ||
-                        (mass.rightCrack > 0.0 && mass.right == section.Right() && path.back().right > mass.right);
-    if (cutOff)
-        mass.fault = SlipFault::kLeavesSection;
+    // An end that is covered although the surface runs on has either left the section or come out of a vertical face.
+    const auto checkEnd = [&](double& crack, double x, double endOfPath, double endOfSection) {
+        if (crack == 0.0 || x == endOfPath)
+            return;
+        crack = 0.0;
+        if (x == endOfSection)
+            mass.fault = SlipFault::kLeavesSection;
+    };
+    checkEnd(mass.leftCrack, mass.left, path.front().left, section.Left());
+    checkEnd(mass.rightCrack, mass.right, path.back().right, section.Right());
     return mass;
 }
 

@@ -1,5 +1,6 @@
 // The drawing of slip surfaces and their slices, of the contour and of the search.
-#include "core/drawing/ViewInf.h"
+#include "core/drawing/Axes.h"
+#include "core/drawing/Sketch.h"
 #include "core/numbers/Format.h"
 #include "core/slope/Contour.h"
 #include "core/slope/SliceList.h"
@@ -43,40 +44,37 @@ QString Caption(const CSlice& slice, int number, const SHOWINFO& show)
     return caption;
 }
 
-void DrawCritical(ViewInf* pVif, const CRepMeshPoint& trial, int situation)
+void SketchCritical(Sketch& sketch, const CRepMeshPoint& trial, int situation)
 {
-    pVif->SetLayer("すべり面");
+    sketch.View().SetLayer("すべり面");
     const CDPoint centre(trial.m_dCenterX, trial.m_dCenterY);
     const QString fs = AdjustPointNumFloor(std::max(0.0, trial.m_dFs[situation]), 4, 2, false);
-    pVif->Square(centre, 2.5, {kCriticalColour}, kCriticalColour);
-    pVif->Text(centre, SituationName(situation) + " Fs = " + fs, {TA_LEFT | TA_BOTTOM, kCriticalColour, {5, -3}});
+    sketch.Dot(centre, kCriticalColour);
+    sketch.Label(centre, SituationName(situation) + " Fs = " + fs, kRightward, kCriticalColour);
     // A page shows the slip surface of its own situation, which need not be that of the contour.
-    if (!pVif->m_bPrinting)
-        pVif->Polyline(trial.m_SuberiWork[situation].TransSpSlide()->Outline(), {kCriticalColour, 1.5});
+    if (!sketch.View().m_bPrinting)
+        sketch.Polyline(trial.m_SuberiWork[situation].TransSpSlide()->Outline(), {kCriticalColour, 1.5});
 }
 
 } // namespace
 
-void CSpSuberi::Draw(ViewInf* pVif, int style, int point1, int point2) const
+void CSpSuberi::DrawOn(Sketch& sketch, double lineWidth) const
 {
     if (IsEmptyShape())
         return;
-    pVif->SetLayer("すべり面");
-    pVif->Polyline(Outline(), {kSlipColour, 2, style == 0 ? PS_SOLID : PS_DASH});
+    const ViewInf& view = sketch.View();
+    view.SetLayer("すべり面");
+    sketch.Polyline(Outline(), {kSlipColour, 1.8 * lineWidth});
     if (m_bTrial) {
         const CDPoint centre = FirstArc().m_ptCenter;
-        pVif->Polyline({m_Points.front(), centre, m_Points.back()}, {kSlipColour, 0.5, PS_DOT});
-        pVif->Cross(centre, 4, {kSlipColour});
-    }
-    for (const int marked : {point1, point2}) {
-        if (marked >= 0 && marked < GetSize())
-            pVif->Square(GetAt(marked), 3, {kSlipColour}, kSlipColour);
+        view.Polyline({m_Points.front(), centre, m_Points.back()}, {kSlipColour, 0.7, PS_DOT});
+        view.Cross(centre, 4, {kSlipColour});
     }
 }
 
-void CSpSuberiWork::Draw(ViewInf* pVif, int style, int point1, int point2) const
+void CSpSuberiWork::Draw(ViewInf* pVif, int bBold, int point1, int point2) const
 {
-    TransSpSlide()->Draw(pVif, style, point1, point2);
+    TransSpSlide()->Draw(pVif, bBold, point1, point2);
 }
 
 void CSliceList::Draw(ViewInf* pVif, const SHOWINFO& show) const
@@ -98,27 +96,18 @@ void CSliceList::Draw(ViewInf* pVif, const SHOWINFO& show) const
     }
 }
 
-void CContour::Draw(ViewInf* pVif, int, int, int) const
+void CContour::DrawOn(Sketch& sketch, double lineWidth) const
 {
-    pVif->SetLayer("等安全率線");
-    Points labelled;
+    sketch.View().SetLayer("等安全率線");
+    // A level is labelled where it ends toward the bottom or, for every second one, the top.
     for (std::size_t i = 0; i < m_levels.size(); ++i) {
         const Level& level = m_levels[i];
         const COLORREF colour = LevelColour(i, m_levels.size());
         for (int point = level.first; point < level.end; point += 2)
-            pVif->Line(GetAt(point), GetAt(point + 1), {colour});
-
-        // The label goes on the first point of the line that is clear of the other labels.
-        const auto end = m_Points.begin() + level.end;
-        const auto spot = std::find_if(m_Points.begin() + level.first, end, [&](const CDPoint& point) {
-            return std::ranges::none_of(labelled, [&](const CDPoint& other) {
-                return std::abs(other.x - point.x) < pVif->Pixels(26) && std::abs(other.y - point.y) < pVif->Pixels(11);
-            });
-        });
-        if (spot != end) {
-            pVif->Text(*spot, AdjPtNum(level.fs, 2), {TA_RIGHT | TA_MIDDLE, colour, {-2, 0}, 10});
-            labelled.push_back(*spot);
-        }
+            sketch.View().Line(GetAt(point), GetAt(point + 1), {colour, lineWidth});
+        const auto [lowest, highest] =
+            std::ranges::minmax(std::span(m_Points).subspan(level.first, level.end - level.first), {}, &CDPoint::y);
+        sketch.Label(i % 2 ? highest : lowest, AdjPtNum(level.fs, 2), i % 2 ? kUpward : kDownward, colour);
     }
 }
 
@@ -133,12 +122,14 @@ void CStg1RepEngine::Draw(ViewInf* pVif) const
 
     if (!m_pContour)
         m_pContour = std::make_shared<CContour>(*m_pMesh, m_Key, m_nContourSituation);
-    m_pContour->Draw(pVif);
+    Sketch sketch(*pVif);
+    m_pContour->DrawOn(sketch);
     if (CRepMesh::IsDrawEnko() && !pVif->m_bPrinting) {
         const std::span<const CRepMeshPoint> trials = GetChildReps();
         for (std::size_t i = 0; i < trials.size(); i += trials.size() / kMostTrialArcs + 1)
             pVif->Polyline(trials[i].m_SuberiWork[m_nContourSituation].TransSpSlide()->Outline(), kTrialPen);
     }
     if (const CRepMeshPoint* critical = GetCritical(m_nContourSituation))
-        DrawCritical(pVif, *critical, m_nContourSituation);
+        SketchCritical(sketch, *critical, m_nContourSituation);
+    sketch.DrawLabels(VisibleWorld(*pVif));
 }

@@ -42,7 +42,7 @@ public:
     // Moves its two ends vertically on to a ground line, as entry by mouse needs.
     void SnapEndsTo(const Points& ground);
 
-    void Draw(ViewInf* pVif, int style = 0, int point1 = -1, int point2 = -1) const;
+    void DrawOn(Sketch& sketch, double lineWidth = 1) const override;
 
     // Whether the auxiliary slip surfaces are labelled A, B and C.
     static int GetShowABC();

@@ -24,7 +24,7 @@ public:
 
     // As a shape, with no points when the trial has no factor. A strength type of -1 stands for the strata's.
     std::unique_ptr<CSpSuberi> TransSpSlide(int strengthType = -1) const;
-    void Draw(ViewInf* pVif, int style = 0, int point1 = -1, int point2 = -1) const;
+    void Draw(ViewInf* pVif, int bBold = 0, int point1 = -1, int point2 = -1) const;
 
 private:
     SlipCircle m_circle;
