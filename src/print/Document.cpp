@@ -18,6 +18,13 @@ QString PlainText(const Math& math)
     return PlainText(AsRuns(math));
 }
 
+bool IsNumber(QStringView text)
+{
+    if (!text.isEmpty() && QStringView(u"+-−").contains(text[0]))
+        text = text.sliced(1);
+    return !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return (c >= '0' && c <= '9') || c == '.' || c == ','; });
+}
+
 bool IsBuiltUp(const Math& math)
 {
     return std::ranges::any_of(math, [](const MathNode& node) {

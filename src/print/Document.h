@@ -45,6 +45,9 @@ struct MathNode {
 QString PlainText(const Text& text);
 QString PlainText(const Math& math);
 
+// Digits with an optional sign, commas and decimal point.
+bool IsNumber(QStringView text);
+
 // Whether a formula has a fraction or a root. One without is set in a text as ordinary runs.
 bool IsBuiltUp(const Math& math);
 Text AsRuns(const Math& math);

@@ -37,6 +37,11 @@ struct Page {
     QString text; // without header and number: a line for each paragraph, formula and row, with " | " between cells
 };
 
+inline QString PictureResource(const QString& name)
+{
+    return ":/pictures/" + name + ".svg";
+}
+
 // The paper and its text area.
 struct Paper {
     QSizeF size;
