@@ -22,7 +22,8 @@ bool IsNumber(QStringView text)
 {
     if (!text.isEmpty() && QStringView(u"+-−").contains(text[0]))
         text = text.sliced(1);
-    return !text.isEmpty() && std::ranges::all_of(text, [](QChar c) { return (c >= '0' && c <= '9') || c == '.' || c == ','; });
+    return !text.isEmpty() &&
+           std::ranges::all_of(text, [](QChar c) { return (c >= '0' && c <= '9') || c == '.' || c == ','; });
 }
 
 bool IsBuiltUp(const Math& math)
@@ -78,6 +79,11 @@ Text AsRuns(const Math& math)
     Text runs;
     AppendRuns(math, Script::None, runs);
     return runs;
+}
+
+bool HasFormula(const Text& text)
+{
+    return std::ranges::any_of(text, [](const Run& run) { return run.math != nullptr; });
 }
 
 size_t Table::HeadingRows() const

@@ -51,6 +51,7 @@ bool IsNumber(QStringView text);
 // Whether a formula has a fraction or a root. One without is set in a text as ordinary runs.
 bool IsBuiltUp(const Math& math);
 Text AsRuns(const Math& math);
+bool HasFormula(const Text& text);
 
 enum class Align : unsigned char { Left, Center, Right, Decimal };
 

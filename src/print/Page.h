@@ -1,6 +1,8 @@
 // A page as it was laid out. Lengths are twips (1/20 point) from the paper's top left corner, y downwards.
 #pragma once
 
+#include "platform/graphics/Rect.h"
+
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
@@ -27,7 +29,7 @@ struct Item {
 // A rectangle that the figure callback draws into, in the callback's units: MM_TWIPS, so y is negative.
 struct PictureFrame {
     QString name;
-    QRect rect;
+    CRect rect;
 };
 
 struct Page {

@@ -31,7 +31,8 @@ void AddColumns(const QString& word, Table& table)
         column.share = match.capturedLength(2) ? ParseNumber(match.captured(2)) : 1;
     else if (match.capturedLength(4))
         column.width = ParseNumber(match.captured(4)) * kMm;
-    table.columns.insert(table.columns.end(), match.capturedLength(1) ? size_t(ParseNumber(match.captured(1))) : 1, column);
+    table.columns.insert(table.columns.end(), match.capturedLength(1) ? size_t(ParseNumber(match.captured(1))) : 1,
+                         column);
 }
 
 Table ParseLayout(const QString& layout)
@@ -128,7 +129,7 @@ void Composer::AddRow(QChar mark, QStringView source)
     size_t column = fills ? m_fillColumn - 1 : row.cells.size();
     if (column + sources.size() > table.columns.size())
         throw TemplateError{"セルの数が表の列の数を超えています。"};
-    row.cells.resize(std::max(row.cells.size(), column + sources.size()));
+    row.cells.resize(std::max<size_t>(row.cells.size(), column + sources.size()));
     for (const QString& text : sources) {
         Cell cell = ParseCell(text, table.columns[column], row.heading || mark == '!');
         if (cell.join == Cell::Left && column == 0)
@@ -145,7 +146,8 @@ void Composer::AddListLine(Open kind, QStringView source)
     const bool symbols = kind == Open::Symbols;
     const bool first = m_open != kind;
     if (first) {
-        Table list = ParseLayout(symbols ? "al al ac al ad *l size=10 plain tight" : "al ar ac ad *l size=10 plain tight");
+        Table list =
+            ParseLayout(symbols ? "al al ac al ad *l size=10 plain tight" : "al ar ac ad *l size=10 plain tight");
         list.indent = symbols ? kFormulaIndent : 2 * kTextIndent;
         Add({list});
         m_open = kind;
@@ -160,7 +162,8 @@ void Composer::AddListLine(Open kind, QStringView source)
     else
         cells = {given[0] + "　", math, symbol.isEmpty() ? "：" : "="};
     if (symbols && value.isEmpty())
-        cells = cells.first(3) << given.value(1) + ' ' + unit << "<" << "<";
+        cells = cells.first(3) << given.value(1) + ' ' + unit << "<"
+                               << "<";
     else if (unit.isEmpty() && !IsNumber(PlainText(ParseText(value, scope))))
         cells << ":l " + value << "<";
     else
