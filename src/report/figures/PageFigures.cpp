@@ -102,7 +102,7 @@ void CStageManage::DrawPrintPict(CDC* pDC, ViewInf* pVif)
     CDC* dc = m_pInsAll->GetGraphDC(pDC);
     for (const print::PictureFrame& frame : m_pInsAll->m_pDrawPage->frames) {
         const int saved = dc->SaveDC();
-        DrawFrame(dc, pVif, frame.name, CRect::From(QRectF(frame.rect)));
+        DrawFrame(dc, pVif, frame.name, frame.rect);
         dc->RestoreDC(saved);
     }
     m_pInsAll->DeleteGraphDC();
