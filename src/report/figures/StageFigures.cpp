@@ -44,7 +44,7 @@ void CStageBase::DrawPrintPict(CDC* pDC, ViewInf* pVif)
 
     for (const auto& [name, frame] : m_pInsAll->m_pDrawPage->frames) {
         CDC* dc = m_pInsAll->GetGraphDC(pDC);
-        const CRect rect = CRect::From(QRectF(frame));
+        const CRect rect = frame;
         if (const auto view = views.find(name); view != views.end()) {
             GamenInsatu(dc, pVif, rect, view->second.bSliceInfo, view->second.situation);
         } else if (name == "画面表示2_1") {
