@@ -45,6 +45,10 @@ bool CCase::DropStaleResults()
 
 void CCase::DropSlipResults()
 {
+    // A back-calculated strength is a result too. The two values that it came from stay, and give it anew.
+    const bool solvedForC = m_nGyakuTarget == 0;
+    if (m_pSlipStamp && m_nGyakuTarget != 2 && HasValues(GetVFs(0), solvedForC ? GetF(0) : GetC(0)))
+        (solvedForC ? m_dC : m_dF)[0] = NO_VALUE;
     m_pSlipStamp.reset();
     m_SiteiRes = {};
     m_dVFs[1] = NO_VALUE;

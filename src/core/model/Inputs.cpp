@@ -3,8 +3,7 @@
 #include "core/numbers/Rounding.h"
 #include "core/wall/CalcRet.h"
 
-namespace
-{
+namespace {
 CProperty UsedConstants(CProperty constants)
 {
     constants.m_dB1 = constants.m_dB2 = constants.m_dH1 = constants.m_dH2 = constants.m_dH3 = NO_VALUE;
@@ -75,9 +74,9 @@ SectionInputs::SectionInputs(const CCase& source)
 WallInputs::WallInputs(const CCase& source)
     : section(source), constants(UsedConstants(source.GetProperty())), deposit(source.m_bTaiseki),
       quake(source.m_bJisin), form(UsedForm(*source.m_FormCond.GetActiveForm())),
-      excavation(UsedExcavation(source.m_DigShave)), earthPressure(source.m_CalcCond),
-      loads{UsedLoads(source.m_KajuCond[0]), UsedLoads(source.m_KajuCond[1])}, impact(UsedImpact(source.m_Impact)),
-      stress(source.m_DanmenCond)
+      excavation(UsedExcavation(source.m_DigShave)),
+      earthPressure(source.m_CalcCond), loads{UsedLoads(source.m_KajuCond[0]), UsedLoads(source.m_KajuCond[1])},
+      impact(UsedImpact(source.m_Impact)), stress(source.m_DanmenCond)
 {
 }
 
@@ -90,8 +89,8 @@ CostInputs::CostInputs(const CCase& source)
 }
 
 SlopeInputs::SlopeInputs(const CCase& source)
-    : section(source), slicing(source.GetDesign().m_Slicing), kh(source.GetKh()),
-      surcharges{Named(source.m_KajuCond[0].m_TopKaju), Named(source.m_KajuCond[1].m_TopKaju)},
+    : section(source), slicing(source.GetDesign().m_Slicing),
+      kh(source.GetKh()), surcharges{Named(source.m_KajuCond[0].m_TopKaju), Named(source.m_KajuCond[1].m_TopKaju)},
       formula(source.GetKeisanSiki()), studied(source.m_bKentou), plannedFs(source.m_dKeikakuFs),
       examined(source.GetExam() ? source.GetExam()->m_nTrialNo : -1)
 {
@@ -101,6 +100,8 @@ SlipInputs::SlipInputs(const CCase& source) : slope(source), surface(source.GetS
 {
     for (const CDPoint& point : surface)
         arcMarks.push_back(point.flag);
+    if (source.m_nSiteiMode == 0)
+        strength = {source.GetC(0), source.GetF(0)};
 }
 
 SearchInputs::SearchInputs(const CCase& source) : slope(source), settings(source.m_Stg1Engine.Inputs())

@@ -62,6 +62,7 @@ struct SlipInputs {
     SlopeInputs slope;
     Points surface;
     std::vector<int> arcMarks;
+    std::array<double, 2> strength{}; // C and φ, where they are not the strata's
 
     explicit SlipInputs(const CCase& source);
     bool operator==(const SlipInputs&) const = default;

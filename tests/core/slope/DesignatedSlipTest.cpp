@@ -176,6 +176,25 @@ TEST(DesignatedSlip, ABackCalculatedStrengthGivesTheFactorAskedFor)
     }
 }
 
+TEST(DesignatedSlip, ABackCalculatedStrengthDoesNotOutliveItsGround)
+{
+    SlopeDesign design(Hillside());
+    CCase& slope = design.slope;
+    slope.m_nSiteiMode = 0;
+    slope.SetVFs(1.05, 0);
+    slope.SetF(25, 0);
+    ASSERT_TRUE(slope.CalcSiteiSuberi());
+    const double c = slope.GetC(0);
+    EXPECT_FALSE(slope.DropStaleResults());
+
+    slope.GetTisoProp(0)->m_dGanma = 14;
+    EXPECT_TRUE(slope.DropStaleResults());
+    EXPECT_EQ(slope.GetC(0), NO_VALUE);
+    ASSERT_TRUE(slope.CalcSiteiSuberi());
+    EXPECT_NE(slope.GetC(0), c);
+    EXPECT_NEAR(slope.m_SiteiRes[0].m_dFs[kCompleted], 1.05, 0.003);
+}
+
 TEST(DesignatedSlip, TheDriverGivesTheFactorsOfTheCase)
 {
     SlopeDesign design(Hillside());
