@@ -1,6 +1,7 @@
 #include "core/file/Codec.h"
 
 #include "core/geometry/Shape.h"
+#include "core/model/Problem.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -50,6 +51,12 @@ Input Input::operator[](int index) const
     return {value[index], path + '[' + QString::number(index) + ']'};
 }
 
+void Input::ExpectObject() const
+{
+    if (!value.isObject())
+        Refuse("オブジェクト { } で指定してください。");
+}
+
 int Input::Count(int least, int most) const
 {
     if (!value.isArray())
@@ -63,6 +70,17 @@ int Input::Count(int least, int most) const
 void Input::Refuse(const QString& reason) const
 {
     throw BadInput{path.isEmpty() ? reason : path + ": " + reason};
+}
+
+bool RunOrRefuse(const Input& input, const std::function<bool()>& step)
+{
+    QString reason;
+    const ProblemSink sink([&](const QString& reported) { reason = reported; });
+    if (step())
+        return true;
+    if (!reason.isEmpty())
+        input.Refuse(reason);
+    return false;
 }
 
 Codec Number(double& value, const FieldSpec& spec)
@@ -140,8 +158,7 @@ Codec Record(std::vector<Key> keys)
 {
     const auto shared = std::make_shared<std::vector<Key>>(std::move(keys));
     return {[shared](const Input& input) {
-                if (!input.value.isObject())
-                    input.Refuse("オブジェクト { } で指定してください。");
+                input.ExpectObject();
                 for (const QString& name : input.value.toObject().keys()) {
                     if (std::ranges::find(*shared, name.toUtf8(), &Key::name) == shared->end())
                         input[name].Refuse("不明なキーです。");
@@ -199,6 +216,11 @@ Codec When(bool& on, Codec codec, JsonText blank)
 Codec When(int& on, Codec codec)
 {
     return Via([&on] { return on != 0; }, [codec](bool& isOn) { return When(isOn, codec); }, [&on](bool) { on = 1; });
+}
+
+Codec WrittenIf(std::function<bool()> condition, Codec codec)
+{
+    return {codec.read, [condition, write = codec.write] { return condition() ? write() : JsonText(); }};
 }
 
 Codec Lazy(std::function<Codec()> choose)

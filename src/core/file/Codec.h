@@ -22,10 +22,14 @@ struct Input {
     Input operator[](const QString& key) const;
     Input operator[](int index) const;
     bool IsMissing() const { return value.isNull() || value.isUndefined(); }
+    void ExpectObject() const;
     // The length of an array that may have from `least` to `most` items.
     int Count(int least, int most) const;
     [[noreturn]] void Refuse(const QString& reason) const;
 };
+
+// Runs a step of the core; a reason that it reports for failing refuses the input. False when the user cancelled it.
+bool RunOrRefuse(const Input& input, const std::function<bool()>& step);
 
 struct Codec {
     std::function<void(const Input&)> read; // not called for a missing key or null, which leave the initial value
@@ -72,11 +76,13 @@ Codec Range(std::vector<Codec> items);
 // it turns `on` on.
 Codec When(bool& on, Codec codec, JsonText blank = "\"\"");
 Codec When(int& on, Codec codec);
+// Always read, but written only on a condition.
+Codec WrittenIf(std::function<bool()> condition, Codec codec);
 // Where a dialog's value is kept while its switch is off.
 template <typename Switch>
 Codec Unless(const Switch& on, Codec codec)
 {
-    return {codec.read, [&on, codec] { return on ? JsonText() : codec.write(); }};
+    return WrittenIf([&on] { return !on; }, std::move(codec));
 }
 
 // Chosen when it is used, so it may depend on keys that were read before it.
@@ -145,5 +151,5 @@ Codec List(Items& items, Describe describe, bool always = false)
 template <typename Value>
 Codec OmitInitial(const Value& value, Codec codec)
 {
-    return {codec.read, [&value, codec] { return value == Value() ? JsonText() : codec.write(); }};
+    return WrittenIf([&value] { return value != Value(); }, std::move(codec));
 }

@@ -12,6 +12,8 @@ public:
     using ShapeOfKind::ShapeOfKind;
 
     void DrawOn(Sketch& sketch, double lineWidth = 1) const override;
+    // Of the soil; NO_VALUE when there is none, or when its outline crosses itself.
+    double GetArea() const;
 
     // The shape is drawn only while the pocket check is on show.
     static void SetShowDlg(bool show);

@@ -114,7 +114,22 @@ public:
     void DropSlipResults();
     void DropSearchResults();
 
+    // The way into a trial (CaseTrial.cpp). A check that fails has reported its reason.
+
+    // The case's data, at most two recognised strata, and no overhang.
+    bool CheckTrialSection() const;
+    // The repeat conditions, the wall's out height and the impact conditions.
+    bool CheckTrialConditions() const;
+    // Both checks, then the trial. False, with the old candidates kept, when it is refused or cancelled.
+    bool RunTrial();
+
     // The wall calculations (core/wall)
+
+    bool CheckCalcData() const;
+    bool CheckFormTossyutu() const;
+    bool CheckCalcImpact() const;
+    // False, with the old candidates kept, when it is refused with a reason or cancelled.
+    bool AddCalcResultData();
 
     // The slope calculations (core/slope)
 
@@ -264,6 +279,7 @@ private:
     // Removes the strata from that one down and sets their constants aside.
     void ForgetStrata(int from = 0);
     void OnLinesChanged();
+    void RefreshPocket();
     // The place among its design's cases; −1 for a case that stands alone or is a working copy.
     int GetCaseNo() const;
 

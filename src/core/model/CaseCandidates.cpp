@@ -38,7 +38,7 @@ double SortValue(const CCalcRet& candidate, int key)
     case CCase::kByCost:
         return candidate.CalcPriceSum1000();
     case CCase::kByEarthworkCost:
-        return candidate.m_dPrice[0] + candidate.m_dPrice[1];
+        return HasValues(candidate.m_dPrice[0], candidate.m_dPrice[1]) ? candidate.m_dPrice[0] + candidate.m_dPrice[1] : NO_VALUE;
     case CCase::kByWallCost:
         return candidate.m_dPrice[2];
     default:

@@ -2,6 +2,7 @@
 
 #include "core/geometry/Polyline.h"
 #include "core/model/Case.h"
+#include "core/numbers/Rounding.h"
 #include "core/wall/CalcRet.h"
 
 CSpPocketLine CPocket::MakeLine(const CCase* pCase, const CCalcRet* pExam) const
@@ -33,6 +34,16 @@ CSpPocketLine CPocket::MakeLine(const CCase* pCase, const CCalcRet* pExam) const
 
     line.m_Polygon = PolygonBetween(surface, PressedBelow(surface, chord));
     return line;
+}
+
+bool CPocket::IsVolumeOf(const CSpPocketLine& line) const
+{
+    return f8_45(m_dV, 0.001) == f8_45(line.GetArea(), 0.001);
+}
+
+void CPocket::CalcVpocket(const CCase*, const CCalcRet* pExam)
+{
+    m_dVp = pExam ? pExam->m_dPocketV : NO_VALUE;
 }
 
 void CPocket::Judge()

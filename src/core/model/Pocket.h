@@ -29,6 +29,8 @@ public:
 
     // The unstable soil by the current mode; in kLowerEnd it is cut off the ground as the candidate leaves it.
     CSpPocketLine MakeLine(const CCase* pCase, const CCalcRet* pExam) const;
+    // Whether V is the area of that soil, to the three decimals with which it is taken, and not a value of the user's.
+    bool IsVolumeOf(const CSpPocketLine& line) const;
     // Sets Vp: the deposit that the candidate holds, or none when it was calculated without one.
     void CalcVpocket(const CCase* pCase, const CCalcRet* pExam);
     // Sets K·V and the verdict from V, K and Vp.

@@ -1,0 +1,92 @@
+#include "core/file/DesignFile.h"
+
+#include "core/file/Describe.h"
+#include "platform/base/SaveFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+namespace
+{
+// There is no path yet to a fault of syntax, so it is placed by its line and the last key before it.
+QString SyntaxProblem(const QByteArray& json, const QJsonParseError& error)
+{
+    if (json.trimmed().isEmpty())
+        return "ファイルが空です。";
+    const QByteArray before = json.left(error.offset);
+    QString place = QString("%1 行目").arg(before.count('\n') + 1);
+    static const QRegularExpression lastKey(R"re(.*"(\w+)"\s*:)re", QRegularExpression::DotMatchesEverythingOption);
+    if (const auto match = lastKey.match(QString::fromUtf8(before.right(4096))); match.hasMatch())
+        place += QString("、キー %1 の後").arg(match.captured(1));
+
+    if (error.error == QJsonParseError::DeepNesting)
+        return place + ": 入れ子が深すぎます。";
+    if (error.error == QJsonParseError::IllegalUTF8String)
+        return place + ": 文字コードが UTF-8 ではありません。";
+    return place + ": JSON の書式が正しくないか、ファイルが途中で切れています。";
+}
+
+// A reason may have several lines, and a key of the file may hold any character.
+QString OneLine(QString text)
+{
+    static const QRegularExpression controls(R"([\x00-\x1f\x7f]+)");
+    return text.replace(controls, " ");
+}
+} // namespace
+
+OpenedDesign ParseDesign(const QByteArray& json, Calculate calculate)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        return {nullptr, SyntaxProblem(json, error)};
+
+    try {
+        auto design = std::make_unique<CDesign>();
+        DesignRecord record;
+        Describe(*design, record).read({document.isObject() ? QJsonValue(document.object()) : QJsonValue()});
+        if (calculate != Calculate::kNothing && !Replay(*design, record, calculate))
+            return {};
+        return {std::move(design)};
+    } catch (const BadInput& bad) {
+        return {nullptr, OneLine(bad.message)};
+    }
+}
+
+OpenedDesign OpenDesign(const QString& path, Calculate calculate)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {nullptr, QString("%1: ファイルを開けません。(%2)").arg(path, file.errorString())};
+    OpenedDesign opened = ParseDesign(file.readAll(), calculate);
+    if (opened.design)
+        opened.design->m_strPath = QFileInfo(path).absoluteFilePath();
+    else if (!opened.problem.isEmpty())
+        opened.problem.prepend(path + ": ");
+    return opened;
+}
+
+QByteArray DesignToJson(const CDesign& design, bool withResults)
+{
+    DesignRecord record = RecordOf(design);
+    record.withResults = withResults;
+    // The description serves reading too, so it takes the design as changeable; writing changes nothing.
+    return Describe(const_cast<CDesign&>(design), record).write() + '\n';
+}
+
+QString SaveDesign(CDesign& design, const QString& path)
+{
+    design.DropStaleResults();
+    // A value can get past its field's limits, by a pick or from a table. Better to say so now than to write a file
+    // that will not open.
+    if (const OpenedDesign check = ParseDesign(DesignToJson(design, false), Calculate::kNothing); !check.design)
+        return QString("%1: 保存できない値があります。%2").arg(path, check.problem);
+
+    const QString problem = SaveFile(path, DesignToJson(design));
+    if (problem.isEmpty())
+        design.m_strPath = QFileInfo(path).absoluteFilePath();
+    return problem;
+}
