@@ -1,0 +1,67 @@
+// A design file that is wrong is refused in one line that names the key.
+#include "support/Designs.h"
+
+#include <QRegularExpression>
+#include <gmock/gmock.h>
+
+namespace {
+void ExpectRefused(const QByteArray& json, const QString& expected, Calculate calculate = Calculate::kNothing)
+{
+    const OpenedDesign opened = ParseDesign(json, calculate);
+    EXPECT_FALSE(opened.design) << qPrintable(expected);
+    EXPECT_TRUE(opened.problem.contains(expected)) << qPrintable(expected + " is not in: " + opened.problem);
+    EXPECT_FALSE(opened.problem.contains('\n'));
+}
+
+// "cases.0.wall" as the reader names it.
+QString Named(QString path)
+{
+    return path.replace(QRegularExpression(R"(\.(\d+))"), "[\\1]");
+}
+} // namespace
+
+TEST(BadFile, ThatIsNoDesign)
+{
+    const QByteArray whole = FileContents(SourcePath("examples/catch-wall.json"));
+    ExpectRefused(" \n", "空です");
+    ExpectRefused(whole.left(whole.indexOf("[16, 4.5]")), "9 行目、キー ground");
+    ExpectRefused(R"({"format": 1, "cases": )" + QByteArray(100000, '['), "cases の後: 入れ子");
+    ExpectRefused("[]", "オブジェクト");
+    ExpectRefused("{}", "format");
+    ExpectRefused(R"({"format": 2, "added": 1})", "format: より新しい");
+    ExpectRefused(R"({"format": 1, "a\nb": 1})", "a b: 不明");
+    EXPECT_TRUE(OpenDesign("/無い/設計.json").problem.startsWith("/無い/設計.json: "));
+}
+
+TEST(BadFile, WithAWrongValue)
+{
+    const JsonEdits faults = {
+        {"active", "2"},
+        {"constants.kh", "\"0.1\""},
+        {"constants.gamma_crib", "[23, 18]"},
+        {"cases.1", "null"},
+        {"cases.0.heigth", "3"},
+        {"cases.0.name", '"' + QByteArray(61, 'a') + '"'},
+        {"cases.0.area.right", "-6"},
+        {"cases.0.ground.2", "[16, null]"},
+        {"cases.0.ground.2.0", "[[16]]"},
+        {"cases.0.strata", "[{}]"},
+        {"cases.0.strata.1.phi", "90"},
+        {"cases.0.strata.0.colour", "\"red\""},
+        {"cases.0.model", R"({"deposit": true, "impact": true})"},
+        {"cases.0.model.quake", "1"},
+        {"cases.0.wall.number", "1.5"},
+        {"cases.0.wall.B2", "2.5"},
+        {"cases.0.trial.x.2", "0"},
+        {"cases.0.trial.fence.height", "2.2"},
+        {"cases.0.loads.normal.surcharges", "[{}, {}, {}, {}, {}, {}]"},
+        {"cases.0.slope.slip.arcs.0", "1"},
+        {"cases.0.slope.search.pitch", "1"},
+        {"comparison.plans.1.case", "2"},
+        {"comparison.chosen", "2"},
+        {"fill_wall.omega", "\"45\""},
+        {"prices", "7"},
+    };
+    for (const auto& fault : faults)
+        ExpectRefused(ExampleJson("two-plans", {fault}), Named(fault.first) + ':');
+}
