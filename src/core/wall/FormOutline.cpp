@@ -24,20 +24,6 @@ CDPoint Seat(const CForm& form)
     return Root(form) + CDPoint(form.m_dB4, -form.m_dN1 * form.m_dB4);
 }
 
-double XAtHeight(const Points& face, double y)
-{
-    constexpr double kNoise = 1.0e-9;
-    if (y <= face.front().y)
-        return face.front().x;
-    for (std::size_t i = 1; i < face.size(); ++i) {
-        const CDPoint& low = face[i - 1];
-        const CDPoint& high = face[i];
-        if (y <= high.y + kNoise && high.y > low.y)
-            return low.x + (high.x - low.x) * (y - low.y) / (high.y - low.y);
-    }
-    return face.back().x;
-}
-
 std::vector<WallPart> CribParts(const CForm& form)
 {
     const CDPoint root = Root(form);

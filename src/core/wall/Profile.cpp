@@ -103,7 +103,7 @@ Points OnFrom(const Points& profile, const CDPoint& point)
 std::optional<CDPoint> FirstEmergence(const Points& profile, const CDPoint& from, const CDPoint& to)
 {
     if (to.x - from.x <= kTiny) {
-        const double height = HeightAfter(profile, from.x);
+        const double height = std::min(HeightBefore(profile, from.x), HeightAfter(profile, from.x));
         if (to.y < height - kTiny)
             return std::nullopt;
         return CDPoint(from.x, std::max(from.y, height));
@@ -148,6 +148,30 @@ std::optional<CDPoint> FirstRiseAbove(const Points& profile, const CDPoint& from
         rise = nextRise;
     }
     return std::nullopt;
+}
+
+double XAtHeight(const Points& face, double y)
+{
+    if (y <= face.front().y)
+        return face.front().x;
+    for (std::size_t i = 1; i < face.size(); ++i) {
+        const CDPoint& low = face[i - 1];
+        const CDPoint& high = face[i];
+        if (y <= high.y + kTiny && high.y > low.y)
+            return low.x + (high.x - low.x) * (y - low.y) / (high.y - low.y);
+    }
+    return face.back().x;
+}
+
+Points FaceBetween(const Points& face, double low, double high)
+{
+    Points piece = {{XAtHeight(face, low), low}};
+    for (const CDPoint& vertex : face) {
+        if (vertex.y > low - kTiny && vertex.y < high - kTiny)
+            Extend(piece, vertex);
+    }
+    Extend(piece, CDPoint(XAtHeight(face, high), high));
+    return piece;
 }
 
 PolygonMeasure MeasurePolygon(const Points& polygon)

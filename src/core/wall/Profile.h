@@ -29,6 +29,10 @@ std::optional<CDPoint> FirstEmergence(const Points& profile, const CDPoint& from
 // Where the profile first rises above the line that runs rightward from a point at a gradient.
 std::optional<CDPoint> FirstRiseAbove(const Points& profile, const CDPoint& from, double gradient);
 
+// A face runs upward, may step level, and continues vertically beyond its ends. At a step its x is that below it.
+double XAtHeight(const Points& face, double y);
+Points FaceBetween(const Points& face, double low, double high);
+
 struct PolygonMeasure {
     double area = 0.0;
     CDPoint centroid;

@@ -1,0 +1,223 @@
+// One candidate: placed, loaded in every load case, strengthened if need be, and checked for stress.
+#include "core/wall/Candidate.h"
+
+#include "core/wall/Collapse.h"
+#include "core/wall/Deposit.h"
+#include "core/wall/Fence.h"
+#include "core/wall/Loading.h"
+#include "core/wall/Profile.h"
+
+namespace {
+
+constexpr double kRunLength = 10.0; // quantities are for this much wall
+constexpr double kLeastCutHeight = 0.001;
+constexpr std::array kStrengthened = {&CForm::m_dN1, &CForm::m_dN2, &CForm::m_dB1, &CForm::m_dW1};
+
+bool Applies(const CCalcRet& candidate, int kase)
+{
+    return candidate.IsStudied(kase) &&
+           (!IsImpactCase(kase) || candidate.m_ImpactRet.m_nImpactState == IMPACT_COMPUTED);
+}
+
+void CheckWall(CCalcRet& candidate, const WallInput& input, const Site& site, int firstCase, int endCase)
+{
+    for (int kase = firstCase; kase < endCase; ++kase) {
+        *candidate.m_pAntei[kase] =
+            Applies(candidate, kase) ? Loading(input, site, candidate.m_ImpactRet, kase).OnWall() : CAntei();
+    }
+}
+
+// False when the position is none of this wall. One beyond the tip of a toe slab is one, and is OUT.
+bool CutSection(CDanmenSyousa& section, const Site& site)
+{
+    const CForm& wall = site.wall;
+    const bool cut = section.CreateDanmenForm(wall.GetYohekiNum(), &wall);
+    if (!section.IsTatekabe())
+        return wall.IsTumasaki() && HasValue(section.GetPos());
+    // The report tells a section at the pocket floor by an exact comparison.
+    if (cut && std::abs(section.GetDanForm()->m_dH1 - site.OutHeight()) <= kTiny)
+        section.GetDanForm()->m_dH1 = site.OutHeight();
+    return cut;
+}
+
+void CheckSections(const CCalcRet& candidate, const WallInput& input, const Site& site,
+                   std::vector<CDanmenSyousa*> sections, int firstCase, int endCase)
+{
+    std::erase_if(sections, [&](CDanmenSyousa* section) { return !CutSection(*section, site); });
+    for (int kase = firstCase; kase < endCase && !sections.empty(); ++kase) {
+        if (!Applies(candidate, kase))
+            continue;
+        const Loading loading(input, site, candidate.m_ImpactRet, kase);
+        for (CDanmenSyousa* section : sections) {
+            const CAntei result =
+                section->IsTatekabe() ? loading.OnStem(*section) : loading.OnToe(*section, *candidate.m_pAntei[kase]);
+            section->SetDanAntei(kase, &result);
+        }
+    }
+}
+
+std::vector<CDanmenSyousa*> NewSections(CCalcRet& candidate, const CDanmenCond& positions)
+{
+    std::vector<CDanmenSyousa*> sections;
+    const auto add = [&](auto& held, const auto& entered, bool stem) {
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            *held[i] = CDanmenSyousa();
+            held[i]->SetTatekabe(stem);
+            held[i]->SetDanmenPos(entered[i]);
+            sections.push_back(held[i]);
+        }
+    };
+    add(candidate.m_pTatekabe, positions.m_Tatekabe, true);
+    add(candidate.m_pTumasaki, positions.m_Tumasaki, false);
+    return sections;
+}
+
+void CheckFence(CCalcRet& candidate, const WallInput& input, const Site& site)
+{
+    const CDPoint foot = site.frame.ToSection(site.back.back());
+    const double clearance = std::max(0.0, JumpHeightAt(input.ground, input.repeat.m_dJumpH1, foot.x) - foot.y);
+    candidate.m_dFenceMinH = clearance * (input.repeat.m_bFenceHalf ? 1.5 : 1.0);
+    candidate.m_nJudgeFence = VerdictOf(candidate.m_dFenceH >= candidate.m_dFenceMinH - kTiny);
+    candidate.m_Geometry.fence = {foot, foot + CDPoint(0.0, candidate.m_dFenceH)};
+    candidate.m_Geometry.jumpLine = input.jumpLine;
+}
+
+void AddDeposits(CCalcRet& candidate, const WallInput& input, const Site& site)
+{
+    const auto add = [&](int kase, double height, double beta) {
+        const Deposit deposit = MakeDeposit(site, height, beta);
+        if (!deposit.polygon.empty()) {
+            candidate.m_Geometry.deposit[kase] = site.frame.ToSection(deposit.polygon);
+            candidate.m_Geometry.depositSurface[kase] = site.frame.ToSection(deposit.top);
+        }
+        return deposit.area;
+    };
+    if (Applies(candidate, LOADCASE_USUAL_TAISEKI))
+        candidate.m_dPocketV = add(LOADCASE_USUAL_TAISEKI, site.OutHeight(), input.earth.m_dBeta[0]);
+    if (Applies(candidate, LOADCASE_JISIN_TAISEKI))
+        add(LOADCASE_JISIN_TAISEKI, site.OutHeight(), input.earth.m_dBeta[1]);
+    if (Applies(candidate, LOADCASE_HOUKAI_TAISEKI))
+        add(LOADCASE_HOUKAI_TAISEKI, candidate.m_ImpactRet.m_dHd, input.impact.m_dBeta);
+}
+
+// As much as tells whether the wall is stable.
+Site TryWall(CCalcRet& candidate, const WallInput& input, const CForm& wall, const WallPosition& position)
+{
+    const double offset = position.xIsCrestBack && wall.IsValid() ? wall.CrestBack().x : 0.0;
+    Site site = PlaceWall(input, wall, position.x - input.direction * offset, position.y);
+    candidate.SetForm(wall);
+    candidate.m_dX = site.frame.toe.x;
+    candidate.m_dY = site.frame.toe.y;
+    candidate.m_strHaitiReason = site.problem;
+    candidate.m_nJudgeHaiti = VerdictOf(site.problem.isEmpty());
+    if (candidate.IsPlaced()) {
+        candidate.m_ImpactRet = StudyCollapse(input, site, candidate.m_dFenceH);
+        CheckWall(candidate, input, site, 0, LOADCASE_COUNT);
+    } else {
+        candidate.m_ImpactRet = {};
+        candidate.m_pAntei = {};
+    }
+    return site;
+}
+
+void Complete(CCalcRet& candidate, const WallInput& input, const Site& site)
+{
+    candidate.m_Geometry = PublishGeometry(site, input.dig);
+    const std::vector<CDanmenSyousa*> sections = NewSections(candidate, input.sections);
+    if (!candidate.IsPlaced())
+        return;
+
+    const double cutHeight = site.daylight.y - site.Floor();
+    candidate.m_dPocketH = site.Floor();
+    candidate.m_dCB = cutHeight > kLeastCutHeight + kTiny ? cutHeight : NO_VALUE;
+    candidate.m_dCutX = candidate.m_Geometry.daylight.x;
+    candidate.m_dFaceH = site.FaceHeight();
+    candidate.m_nJudgeRousai = VerdictOf(candidate.m_dFaceH <= input.constants.m_dH5 + kTiny);
+    candidate.m_dDigVol = site.ExcavatedArea() * kRunLength;
+    candidate.m_dConcVol = site.wall.ConcreteArea() * kRunLength;
+    if (HasValue(candidate.m_dFenceH))
+        CheckFence(candidate, input, site);
+    AddDeposits(candidate, input, site);
+    CheckSections(candidate, input, site, sections, 0, LOADCASE_COUNT);
+}
+
+// Runs a step again for a candidate of a case. False when the candidate has no place in the case as it stands.
+bool Redo(const CCalcRet& candidate, const CCase* pCase, const auto& step)
+{
+    const std::optional<WallInput> input = WallInput::OfCandidates(*pCase);
+    if (!input || !candidate.IsPlaced())
+        return false;
+    const Site site = PlaceWall(*input, candidate.m_Form, candidate.m_dX, candidate.m_dY);
+    if (site.problem.isEmpty())
+        step(*input, site);
+    return site.problem.isEmpty();
+}
+
+} // namespace
+
+Steps StrengtheningSteps(const CRepeat& repeat, const CForm& wall)
+{
+    const int row = repeat.m_nZoukyou;
+    const int kind = wall.GetActiveYohekiKind();
+    const double own = wall.*kStrengthened[row];
+    const bool downward = CRepeat::FormEnd(row, kind) == CRepeat::kTo;
+    const double end = repeat.m_dZoukyou[row][downward ? CRepeat::kFrom : CRepeat::kTo];
+    // An end on the weak side of the wall's own value leaves nothing to try.
+    if (!CRepeat::CanStrengthen(row, kind) || !HasValue(end) || (end < own) != downward)
+        return {own};
+    return {own, end, repeat.m_dZoukyou[row][CRepeat::kPitch]};
+}
+
+std::unique_ptr<CCalcRet> CalcCandidate(const WallInput& input, const CForm& wall, const WallPosition& position,
+                                        double fenceHeight)
+{
+    auto candidate = std::make_unique<CCalcRet>();
+    candidate->m_dFenceH = fenceHeight;
+    candidate->m_bTaiseki = input.deposit;
+    candidate->m_bJisin = input.quake;
+    candidate->m_bImpact = input.impact.m_bImpact;
+    candidate->m_Property = input.constants;
+    candidate->m_CalcCond = input.earth;
+    candidate->m_KajuCond = input.loads;
+
+    Site site = TryWall(*candidate, input, wall, position);
+    const Steps steps = StrengtheningSteps(input.repeat, wall);
+    for (int i = 1; i < steps.Count() && candidate->GetJudgeCalc() == HANTEI_OUT; ++i) {
+        CForm stronger = wall;
+        stronger.*kStrengthened[input.repeat.m_nZoukyou] = steps[i];
+        if (!stronger.FollowChange() || !stronger.IsValid())
+            break;
+        site = TryWall(*candidate, input, stronger, position);
+    }
+    Complete(*candidate, input, site);
+    return candidate;
+}
+
+bool CCalcRet::CalcPressStab(const CCase* pCase, CDanmenSyousa* pDanmen)
+{
+    return Redo(*this, pCase, [&](const WallInput& input, const Site& site) {
+        if (pDanmen)
+            CheckSections(*this, input, site, {pDanmen}, 0, LOADCASE_SYOUGEKI);
+        else
+            CheckWall(*this, input, site, 0, LOADCASE_SYOUGEKI);
+    });
+}
+
+bool CCalcRet::CalcPressStabImpact(const CCase* pCase, CDanmenSyousa* pDanmen, bool bCollapse)
+{
+    return Redo(*this, pCase, [&](const WallInput& input, const Site& site) {
+        if (bCollapse)
+            m_ImpactRet = StudyCollapse(input, site, m_dFenceH);
+        if (pDanmen)
+            CheckSections(*this, input, site, {pDanmen}, LOADCASE_SYOUGEKI, LOADCASE_COUNT);
+        else
+            CheckWall(*this, input, site, LOADCASE_SYOUGEKI, LOADCASE_COUNT);
+    });
+}
+
+bool CCalcRet::CalcDanmen(const CCase* pCase)
+{
+    return Redo(*this, pCase, [&](const WallInput& input, const Site& site) {
+        CheckSections(*this, input, site, NewSections(*this, input.sections), 0, LOADCASE_COUNT);
+    });
+}
