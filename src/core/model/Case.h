@@ -125,11 +125,15 @@ public:
 
     // The wall calculations (core/wall)
 
+    // Each check reports its reason when it fails. The first leaves the ground and its strata to the caller.
     bool CheckCalcData() const;
-    bool CheckFormTossyutu() const;
+    bool CheckFormTossyutu() const; // the pocket floor lies between the base and the crest
     bool CheckCalcImpact() const;
-    // False, with the old candidates kept, when it is refused with a reason or cancelled.
+    // Makes every check, runs the trial calculation and replaces the candidates. False, with the case as it was, when
+    // it is refused or cancelled.
     bool AddCalcResultData();
+    // The x of the wall's back at a height, less that of the heel; NO_VALUE for an incomplete wall.
+    double CalcPocketLine(const CForm* pForm, double pocketHeight) const;
 
     // The slope calculations (core/slope)
 

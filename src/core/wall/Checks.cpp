@@ -203,17 +203,6 @@ QString ConstantsProblem(const CProperty& constants, const CForm& wall)
                                              {"常時の壁面摩擦角 δ", constants.m_dDelta, constants.m_nDeltaMode != 0}});
 }
 
-QString SectionProblem(const CCase& source)
-{
-    if (!source.IsTisoNinsiki())
-        return "地層が認識されていません。地形線と地層を入力し、[地層認識] を行ってください。";
-    if (source.GetTisoPropCount() > 2)
-        return "地層が3つ以上認識されています。地層線を修正してください。";
-    if (source.GetGround()->IsOverhang())
-        return "地形にオーバーハングしている部分があります。地形線を修正してください。";
-    return {};
-}
-
 bool CCase::CheckCalcData() const
 {
     return Passes(FirstOf({StrataProblem(*this), WallOf(*this).Problem(), DigProblem(*this),

@@ -6,7 +6,6 @@
 #include <QString>
 #include <initializer_list>
 
-class CCase;
 class CForm;
 class CProperty;
 
@@ -23,6 +22,3 @@ QString MissingEntries(const char* dialog, std::initializer_list<Entry> entries)
 QString AngleProblem(const char* dialog, const Steps& angles, double phi);
 // The constants of the normal load case.
 QString ConstantsProblem(const CProperty& constants, const CForm& wall);
-
-// The ground and its strata.
-QString SectionProblem(const CCase& source);

@@ -143,7 +143,7 @@ QString DigIn(Site& site, const WallInput& input)
     const double floor = dig.GetPocketHeight(wall.m_dH1, wall.GetYohekiNum());
     if (floor <= kTiny || floor > wall.m_dH1 + kTiny)
         return "ポケットの底面が擁壁の底面と天端の間にありません。";
-    site.pocketBack = {XAtHeight(site.back, floor), floor};
+    site.pocketBack = CDPoint(XAtHeight(site.back, floor), floor);
     if (dig.m_bFixB2 && dig.m_dB2 < LeastPocketWidth(site, dig) - kTouching)
         return "ポケット幅 b2 が掘削に必要な幅より狭くなります。";
 

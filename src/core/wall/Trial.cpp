@@ -52,14 +52,17 @@ QString GridProblem(const Grid& grid, const CRepeat& repeat, const CForm& wall)
     const auto absent = [](const char* name, double value, bool needed) {
         return Entry{name, NO_VALUE, needed && !HasValue(value)};
     };
-    const QString missing = MissingEntries(
-        "繰り返し条件設定",
-        {absent("X座標", grid.x.from, true), absent("Y座標", grid.y.from, repeat.m_nMethod == CRepeat::kBestPosition),
-         absent("基礎標高", grid.y.from, repeat.m_nMethod == CRepeat::kBestHeight && repeat.m_bFixKiso),
-         pitch("X軸の増加ピッチ", grid.x), pitch("Y軸の減少ピッチ", grid.y), pitch("擁壁高の増加ピッチ", grid.height),
-         pitch("増強の増分ピッチ", StrengtheningSteps(repeat, wall)),
-         {"落石の跳躍量 h1", repeat.m_dJumpH1, repeat.m_bFence},
-         {"落石防護柵高 h", repeat.m_dFenceH, repeat.m_bFence, true}});
+    const QString missing =
+        MissingEntries("繰り返し条件設定",
+                       {absent("X座標", grid.x.from, true),
+                        absent("Y座標", grid.y.from, repeat.m_nMethod == CRepeat::kBestPosition),
+                        absent("基礎標高", grid.y.from, repeat.m_nMethod == CRepeat::kBestHeight && repeat.m_bFixKiso),
+                        pitch("X軸の増加ピッチ", grid.x),
+                        pitch("Y軸の減少ピッチ", grid.y),
+                        pitch("擁壁高の増加ピッチ", grid.height),
+                        pitch("増強の増分ピッチ", StrengtheningSteps(repeat, wall)),
+                        {"落石の跳躍量 h1", repeat.m_dJumpH1, repeat.m_bFence},
+                        {"落石防護柵高 h", repeat.m_dFenceH, repeat.m_bFence, true}});
     if (!missing.isEmpty())
         return missing;
     if (HasValue(grid.height.to) && grid.height.to < grid.height.from)
@@ -91,9 +94,7 @@ std::unique_ptr<CCalcRet> CalcGridPoint(const WallInput& input, CForm wall, cons
 
 bool CCase::AddCalcResultData()
 {
-    if (const QString problem = SectionProblem(*this); !problem.isEmpty())
-        return ReportProblem(problem);
-    if (!CheckCalcData() || !CheckFormTossyutu() || !CheckCalcImpact())
+    if (!CheckTrialSection() || !CheckFormTossyutu() || !CheckCalcImpact())
         return false;
 
     const CForm& wall = *m_FormCond.GetActiveForm();
@@ -126,10 +127,4 @@ bool CCase::AddCalcResultData()
 double CCase::CalcPocketLine(const CForm* pForm, double pocketHeight) const
 {
     return pForm->IsValid() && HasValue(pocketHeight) ? pForm->BackX(pocketHeight) - pForm->m_dB2 : NO_VALUE;
-}
-
-void CPocket::CalcVpocket(const CCase*, const CCalcRet* pExam)
-{
-    m_dVp = pExam ? pExam->m_dPocketV : NO_VALUE;
-    Judge();
 }
