@@ -34,6 +34,11 @@ bool IsBuiltUp(const Math& math)
     });
 }
 
+static bool IsCompound(const Math& math)
+{
+    return math.size() != 1 || math[0].kind == MathNode::Stack || math[0].kind == MathNode::Fraction;
+}
+
 static void AppendRuns(const Math& math, Script script, Text& runs)
 {
     const auto put = [&](const QString& text) { runs.push_back({.text = text, .script = script, .unbroken = true}); };
@@ -56,9 +61,9 @@ static void AppendRuns(const Math& math, Script script, Text& runs)
         if (i + 1 < math.size() && (spaced || (node.kind == MathNode::Function && math[i + 1].kind == MathNode::Word)))
             put(" ");
         if (node.kind == MathNode::Fraction) {
-            putSide(node.body, node.body.size() > 1);
+            putSide(node.body, IsCompound(node.body));
             put("/");
-            putSide(node.below, node.below.size() > 1);
+            putSide(node.below, IsCompound(node.below));
         } else if (node.kind == MathNode::Root) {
             put("√");
             putSide(node.body, true);
@@ -70,6 +75,10 @@ static void AppendRuns(const Math& math, Script script, Text& runs)
             put(node.pair[0]);
             AppendRuns(node.body, script, runs);
             put(node.pair[1]);
+        }
+        for (const Math& line : node.lines) {
+            put(&line == &node.lines[0] ? "" : " ");
+            AppendRuns(line, script, runs);
         }
     }
 }

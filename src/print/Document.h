@@ -32,14 +32,15 @@ struct Run {
 using Text = std::vector<Run>;
 
 struct MathNode {
-    enum Kind { Word, Function, Sign, Operator, Relation, Gap, Fraction, Root, Scripts, Brackets };
+    enum Kind { Word, Function, Sign, Operator, Relation, Gap, Fraction, Root, Scripts, Brackets, Stack };
 
     Kind kind = Word;
-    Text text;    // of the kinds up to Gap; Sign is an operator with nothing on its left
-    Math body;    // numerator, radicand, what carries the scripts, what stands in the brackets
-    Math below;   // denominator, subscript
-    Math above;   // superscript
-    QString pair; // the two brackets
+    Text text;               // of the kinds up to Gap; Sign is an operator with nothing on its left
+    Math body;               // numerator, radicand, what carries the scripts, what stands in the brackets
+    Math below;              // denominator, subscript
+    Math above;              // superscript
+    QString pair;            // the two brackets
+    std::vector<Math> lines; // of a Stack: a side of a fraction that was too long for one line
 };
 
 QString PlainText(const Text& text);

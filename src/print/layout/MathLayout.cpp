@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
 #include <span>
 
 namespace print {
@@ -13,6 +13,8 @@ namespace {
 constexpr double kAxis = 0.31; // the height of a fraction's bar and the middle of "+" and "="
 constexpr double kThickness = 0.045;
 constexpr double kPlainHeight = 1.45; // brackets around anything taller are drawn, not taken from the face
+
+constexpr double kLeastShrinking = 0.92; // a fraction that would have to shrink more is broken instead
 
 using Nodes = std::span<const MathNode>;
 
@@ -34,6 +36,21 @@ Box SetFraction(const MathNode& node, double size, bool script)
     const QPointF down((box.width - below.width) / 2, bar + gap + below.ascent);
     box.Put(std::move(above), up.x(), up.y());
     box.Put(std::move(below), down.x(), down.y());
+    return box;
+}
+
+Box SetStack(const MathNode& node, double size)
+{
+    std::vector<Box> lines;
+    double width = 0;
+    for (const Math& line : node.lines)
+        width = std::max(width, lines.emplace_back(SetNodes(line, size, false)).width);
+    Box box;
+    for (Box& line : lines) {
+        const QPointF origin((width - line.width) / 2, box.items.empty() ? 0 : box.descent + 0.25 * size + line.ascent);
+        box.Put(std::move(line), origin.x(), origin.y());
+    }
+    box.ascent += 0.4 * size; // so that the first line is not read as part of the formula above
     return box;
 }
 
@@ -147,6 +164,8 @@ Box SetNode(const MathNode& node, double size, bool script)
         return SetScripts(node, size, script);
     case MathNode::Brackets:
         return SetBrackets(node, size, script);
+    case MathNode::Stack:
+        return SetStack(node, size);
     default:
         return SetText(node.text, size);
     }
@@ -169,10 +188,11 @@ double WidthOf(Nodes nodes)
 }
 
 // How good a place for a break lies before this node; 0 is none.
+constexpr int kAtEquals = 4;
 int BreakRank(const MathNode& node)
 {
     if (node.kind == MathNode::Relation)
-        return node.text[0].text == "=" ? 4 : 2;
+        return node.text[0].text == "=" ? kAtEquals : 2;
     if (node.kind == MathNode::Operator)
         return node.text[0].text == "+" || node.text[0].text == "−" ? 3 : 1;
     return 0;
@@ -195,17 +215,36 @@ size_t LineLength(Nodes nodes, double room, size_t shortest)
     return best ? best : nodes.size();
 }
 
-// A long sum in brackets can be broken only when its brackets are ordinary characters.
-Math WithLongBracketsOpened(const Math& math, double room)
+Math MadeBreakable(const Math& math, double room);
+
+// A side of a fraction in as many lines as it needs.
+Math Stacked(const Math& side, double room)
+{
+    if (WidthOf(side) * kLeastShrinking <= room)
+        return side;
+    MathNode stack{MathNode::Stack};
+    const Math math = MadeBreakable(side, room);
+    for (Nodes rest = math; !rest.empty(); rest = rest.subspan(stack.lines.back().size()))
+        stack.lines.emplace_back(rest.begin(), rest.begin() + LineLength(rest, room, 1));
+    return {stack};
+}
+
+// Deals with what is too long for a line of its own. A sum in brackets can be broken once its brackets are ordinary
+// characters.
+Math MadeBreakable(const Math& math, double room)
 {
     Math opened;
     for (const MathNode& node : math) {
         if (node.kind != MathNode::Brackets || WidthOf({&node, 1}) <= room) {
-            opened.push_back(node);
+            MathNode& own = opened.emplace_back(node);
+            if (own.kind == MathNode::Fraction) {
+                own.body = Stacked(own.body, room);
+                own.below = Stacked(own.below, room);
+            }
             continue;
         }
         opened.push_back({MathNode::Word, {{node.pair[0]}}});
-        std::ranges::move(WithLongBracketsOpened(node.body, room), std::back_inserter(opened));
+        std::ranges::move(MadeBreakable(node.body, room), std::back_inserter(opened));
         opened.push_back({MathNode::Word, {{node.pair[1]}}});
     }
     return opened;
@@ -230,10 +269,14 @@ std::vector<FormulaLine> BreakFormula(const Formula& formula, double width)
 
     std::vector<FormulaLine> lines;
     for (const Math& written : formula.lines) {
-        const Math math = WithLongBracketsOpened(written, width - atOperator - 1.5 * kTextSize);
+        const Math math = MadeBreakable(written, width - atOperator - 1.5 * kTextSize);
         for (Nodes rest = math; !rest.empty();) {
             const double x = lines.empty() ? indent : rest[0].kind == MathNode::Relation ? atRelation : atOperator;
-            const Nodes line = rest.first(LineLength(rest, width - x, lines.empty() && aligns ? relation + 1 : 1));
+            // What follows a broken sum starts again under the first "=".
+            const auto equals =
+                std::ranges::find_if(rest, [](const MathNode& node) { return BreakRank(node) == kAtEquals; });
+            const Nodes step = rest[0].kind == MathNode::Operator ? Nodes(rest.begin(), equals) : rest;
+            const Nodes line = step.first(LineLength(step, width - x, lines.empty() && aligns ? relation + 1 : 1));
             const double scale = std::clamp((width - x) / WidthOf(line), kSmallestScale, 1.0);
             // Word knows sizes in half points.
             lines.push_back({{line.begin(), line.end()}, x, std::floor(kTextSize * scale / 10) * 10});

@@ -178,8 +178,9 @@ Box SetLine(const Text& text, double size, double leading)
 {
     Box box = SetText(text, size);
     const double extra = (leading - kAscent - kDescent) * size / 2;
-    box.ascent += extra;
-    box.descent += extra;
+    const double lower = 0.06 * size; // Japanese characters stand higher than Latin ones
+    box.ascent += extra + lower;
+    box.descent += extra - lower;
     return box;
 }
 

@@ -91,7 +91,8 @@ void Composer::RunBlock(const Lines& lines, bool landscape)
             else if ((alternative || line.keyword == u"if") && branches.back() != Branch::Waiting)
                 branches.back() = Branch::Done;
             else if (alternative || line.keyword == u"if")
-                branches.back() = line.keyword == u"else" || Holds(line.text, scope) ? Branch::Running : Branch::Waiting;
+                branches.back() =
+                    line.keyword == u"else" || Holds(line.text, scope) ? Branch::Running : Branch::Waiting;
             else if (running)
                 RunLine(line);
         } catch (const TemplateError& error) {
@@ -235,7 +236,7 @@ void Composer::AddHeading(const QString& source)
     if (level > 5 || !(numbering.isEmpty() || numbering == "-" || numbering.startsWith('=')))
         throw TemplateError{"見出しの記号「" + mark + "」が正しくありません。"};
     const HeadingStyle& style = kHeadings[level - 1];
-    Paragraph heading{ParseText(TrimBlanks(source.section(' ', 1)), scope), Align::Left, style.size, style.indent};
+    Paragraph heading{{}, Align::Left, style.size, style.indent};
     heading.before = style.before;
     heading.after = style.after;
     heading.level = level;
@@ -244,9 +245,10 @@ void Composer::AddHeading(const QString& source)
         counters[level - 1] = numbering.isEmpty() ? counters[level - 1] + 1
                                                   : int(ParseNumber(PlainText(ParseText(numbering.sliced(1), scope))));
         std::fill(counters.begin() + level, counters.end(), 0);
-        heading.text.insert(heading.text.begin(), {HeadingNumber(counters, level) + (level == 1 ? ". " : " ")});
+        heading.text.push_back({HeadingNumber(counters, level) + (level == 1 ? ". " : " ")});
         heading.anchor = ++m_anchors;
     }
+    std::ranges::move(ParseText(TrimBlanks(source.section(' ', 1)), scope), std::back_inserter(heading.text));
     if (m_contents && heading.anchor && !m_split) {
         auto& contents = std::get<Contents>(m_document[m_contents->first].elements[m_contents->second].content);
         if (level <= contents.depth)

@@ -167,7 +167,7 @@ void Composer::AddListLine(Open kind, QStringView source)
     else if (unit.isEmpty() && !IsNumber(PlainText(ParseText(value, scope))))
         cells << ":l " + value << "<";
     else
-        cells << value << unit;
+        cells << value << "\\ " + unit;
 
     Table& list = std::get<Table>(Last()->content);
     Row row;

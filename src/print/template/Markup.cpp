@@ -34,7 +34,7 @@ QString FieldText(int number, bool optional, const Scope& scope)
         throw TemplateError{QString("フィールド %1 に値が書き込まれていません。").arg(number)};
     if (scope.used)
         (*scope.used)[number] = text;
-    QString shown = text.trimmed();
+    QString shown = text.trimmed().replace(u'㎥', "m³"); // which the report's faces lack
     // Control characters have no glyph and are not allowed in a Word file.
     if (std::ranges::any_of(std::as_const(shown), [](QChar c) { return c < u' ' || c >= u'\xfffe'; })) {
         static const QRegularExpression unprintable(R"([\x00-\x09\x0b-\x1f\x{fffe}\x{ffff}])");
@@ -137,8 +137,8 @@ bool ComparisonHolds(const QString& test, const Scope& scope)
     const QString left = value(match.captured(1));
     const QString sign = match.captured(2);
     if (sign == "=" || sign == "!=") {
-        const bool any =
-            std::ranges::any_of(ExpandList(match.captured(3)), [&](const QString& item) { return value(item) == left; });
+        const bool any = std::ranges::any_of(ExpandList(match.captured(3)),
+                                             [&](const QString& item) { return value(item) == left; });
         return any == (sign == "=");
     }
     bool hasA = false, hasB = false;

@@ -44,7 +44,10 @@ public:
             return i < math.size() && math[i].kind != MathNode::Operator && math[i].kind != MathNode::Relation;
         };
         for (size_t i = 0; i < math.size(); ++i)
-            Write(math[i], i > 0 && isOperand(i - 1) && isOperand(i + 1));
+            if (isOperand(i))
+                Write(math[i]);
+            else
+                WriteSign(math[i].text[0].text, i > 0 && isOperand(i - 1), isOperand(i + 1));
     }
 
 private:
@@ -75,35 +78,40 @@ private:
             } else {
                 MathNode node{.kind = MathNode::Scripts, .body = {{MathNode::Word, {text[i]}}}};
                 (script == Script::Sub ? node.below : node.above) = {{MathNode::Word, {{text[++i].text}}}};
-                Write(node, false);
+                Write(node);
             }
         }
     }
 
-    void WritePart(const char* tag, const Math& math)
+    void WritePart(const char* tag, const Math& math, bool centred = false)
     {
         m_xml << "<m:" << tag << ">";
+        // Some readers set a part flush left when it begins with ordinary text.
+        if (centred)
+            WriteRun({QChar(0x200b)}, false);
         Write(math);
         m_xml << "</m:" << tag << ">";
     }
 
-    void Write(const MathNode& node, bool betweenOperands)
+    // Some readers take an operator that lacks an operand for an error.
+    void WriteSign(const QString& sign, bool hasLeft, bool hasRight)
+    {
+        if (hasLeft && hasRight && QStringView(u"=+−×·").contains(sign))
+            WriteRun({sign}, false);
+        else
+            WriteRun({(hasLeft ? " " : "") + sign + ' '}, true);
+    }
+
+    void Write(const MathNode& node)
     {
         switch (node.kind) {
-        case MathNode::Operator:
-        case MathNode::Relation:
-            if (betweenOperands && QStringView(u"=+").contains(node.text[0].text))
-                WriteRun(node.text[0], false);
-            else
-                WriteRun({node.text[0].text == "·" ? "·" : ' ' + node.text[0].text + ' '}, true);
-            break;
         case MathNode::Function:
             WriteRun({u'\x200a' + node.text[0].text + u'\x200a'}, true);
             break;
         case MathNode::Fraction:
             m_xml << "<m:f>";
-            WritePart("num", node.body);
-            WritePart("den", node.below);
+            WritePart("num", node.body, true);
+            WritePart("den", node.below, true);
             m_xml << "</m:f>";
             break;
         case MathNode::Root:
@@ -127,6 +135,12 @@ private:
                   << node.pair.last(1) << "\"/></m:dPr>";
             WritePart("e", node.body);
             m_xml << "</m:d>";
+            break;
+        case MathNode::Stack:
+            m_xml << "<m:eqArr>";
+            for (const Math& line : node.lines)
+                WritePart("e", line, true);
+            m_xml << "</m:eqArr>";
             break;
         default:
             WriteText(node.text);

@@ -17,7 +17,7 @@ namespace {
 constexpr double kPictureDpi = 220;
 constexpr double kEmuPerTwip = 635;
 constexpr double kSlack = 5 * kMm;      // at the foot, so that what fits a printed page fits Word's
-constexpr double kEquationRoom = 0.88;  // Word's face for mathematics is wider than ours
+constexpr double kEquationRoom = 0.76;  // word processors set equations wider than we do
 constexpr double kLeastHeight = kPoint; // of a paragraph that is there only because Word needs one
 
 struct ParagraphFormat {
@@ -28,6 +28,7 @@ struct ParagraphFormat {
     double left = 0, right = 0, hang = 0;
     Align align = Align::Left;
     int level = 0;
+    bool grows = false; // the height is the least, for a line with a formula or picture
     QByteArray ruleAndTabs;
     QByteArray section;
 };
@@ -50,7 +51,7 @@ void OpenParagraph(Xml& xml, const ParagraphFormat& format)
     if (format.before > 0 || format.after > 0)
         xml << " w:before=\"" << format.before << "\" w:after=\"" << format.after << "\"";
     if (format.line > 0)
-        xml << " w:line=\"" << format.line << "\" w:lineRule=\"exact\"";
+        xml << " w:line=\"" << format.line << "\" w:lineRule=\"" << (format.grows ? "atLeast\"" : "exact\"");
     xml << "/>";
     if (format.left + format.hang > 0)
         xml << "<w:ind w:left=\"" << format.left + format.hang << "\" w:hanging=\"" << format.hang << "\"/>";
@@ -134,11 +135,12 @@ private:
     {
         OpenParagraph(m_xml, {.keep = m_keep,
                               .before = Gap(paragraph.before, paragraph.after),
-                              .line = HasFormula(paragraph.text) ? 0 : kLeading * paragraph.size,
+                              .line = kLeading * paragraph.size,
                               .left = paragraph.indent,
                               .hang = paragraph.hang,
                               .align = paragraph.align,
-                              .level = paragraph.level});
+                              .level = paragraph.level,
+                              .grows = HasFormula(paragraph.text)});
         if (paragraph.anchor)
             m_xml << "<w:bookmarkStart w:id=\"" << paragraph.anchor << "\" w:name=\"_Toc" << paragraph.anchor
                   << "\"/><w:bookmarkEnd w:id=\"" << paragraph.anchor << "\"/>";
@@ -195,10 +197,10 @@ private:
     // A figure is painted as a page of its own size.
     QByteArray PictureId(const Figure& figure, QSizeF size)
     {
-        QByteArray& id = m_pictures[{figure.name, figure.isFrame, figure.boxed, size.width(), size.height()}];
+        QByteArray& id = m_pictures[{figure.name, figure.isFrame, size.width(), size.height()}];
         if (id.isEmpty()) {
             Page page{size};
-            PutFigure(figure, {{}, size}, page.items);
+            PutFigure({figure.name, figure.isFrame}, {{}, size}, page.items);
             if (figure.isFrame)
                 page.frames.push_back({figure.name, {0, 0, size.width(), -size.height()}});
             QBuffer png;
@@ -221,8 +223,9 @@ private:
               << "<a:blip r:embed=\"" << PictureId(figure, size)
               << "\"/><a:stretch><a:fillRect/></a:stretch></pic:blipFill>"
               << R"(<pic:spPr><a:xfrm><a:off x="0" y="0"/><a:ext)" << extent.bytes
-              << R"(</a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom></pic:spPr></pic:pic>)"
-              << "</a:graphicData></a:graphic></wp:inline></w:drawing></w:r>";
+              << R"(</a:xfrm><a:prstGeom prst="rect"><a:avLst/></a:prstGeom>)"
+              << (figure.boxed ? R"(<a:ln w="6350"><a:solidFill><a:srgbClr val="000000"/></a:solidFill></a:ln>)" : "")
+              << "</pic:spPr></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>";
     }
 
     void OpenTable(const std::vector<double>& edges, double left, double gap, bool ruled, double padding)
@@ -259,10 +262,11 @@ private:
         const Cell& cell = *fit.cell;
         OpenParagraph(m_xml, {.keep = m_keep,
                               .before = padding,
-                              .line = cell.figure || HasFormula(cell.text) ? 0 : kCellLeading * fit.size,
+                              .line = kCellLeading * fit.size,
                               .after = padding,
                               .right = fit.inset,
-                              .align = cell.figure ? Align::Center : fit.align});
+                              .align = cell.figure ? Align::Center : fit.align,
+                              .grows = cell.figure || HasFormula(cell.text)});
         if (cell.figure)
             WritePicture(*cell.figure, fit.width - 2 * table.padding);
         WriteRuns(m_xml, cell.text, fit.size);
@@ -275,7 +279,7 @@ private:
             return;
         const TableFit fit = FitTable(table, width);
         // A little less padding, so that a text that just fits here does not wrap there.
-        OpenTable(fit.edges, fit.left, GapAround(table), table.ruled, table.padding - 0.2 * kMm);
+        OpenTable(fit.edges, fit.left, GapAround(table), table.ruled, table.padding - 0.1 * kMm);
         const double rule = table.ruled ? kThinRule : 0; // which Word adds to the row's height
         const size_t headingRows = table.HeadingRows();
         for (size_t r = 0; r < fit.rows.size(); ++r) {
@@ -316,7 +320,7 @@ private:
     const OutputHooks& m_hooks;
     Package m_package;
     Xml m_xml;
-    std::map<std::tuple<QString, bool, bool, double, double>, QByteArray> m_pictures;
+    std::map<std::tuple<QString, bool, double, double>, QByteArray> m_pictures;
     int m_pictureCount = 0;
     std::optional<double> m_after; // the room that the last element wants below it; none at the top
     bool m_keep = false;           // whether the element being written stays with the next
