@@ -27,7 +27,8 @@ bool CCase::AreCandidatesCurrent() const
 
 bool CCase::AreSlopeResultsCurrent() const
 {
-    return AreCandidatesCurrent() && !IsStale(m_pSlipStamp, *this) && !IsStale(m_pSearchStamp, *this);
+    const bool searchStale = m_Stg1Engine.GetResultMesh() && IsStale(m_pSearchStamp, *this);
+    return AreCandidatesCurrent() && !IsStale(m_pSlipStamp, *this) && !searchStale;
 }
 
 bool CCase::DropStaleResults()
@@ -65,6 +66,9 @@ void CCase::DropSlipResults()
     const bool solvedForC = m_nGyakuTarget == 0;
     if (m_pSlipStamp && m_nGyakuTarget != 2 && HasValues(GetVFs(0), solvedForC ? GetF(0) : GetC(0)))
         (solvedForC ? m_dC : m_dF)[0] = NO_VALUE;
+    // A back-calculated strength is a result too, unless the user has typed over the values since.
+    if (m_pSlipStamp && m_nGyakuTarget < 2 && m_pSlipStamp->backCalculation == SlipInputs(*this).backCalculation)
+        (m_nGyakuTarget == 0 ? m_dC : m_dF)[0] = NO_VALUE;
     m_pSlipStamp.reset();
     m_SiteiRes = {};
     m_dVFs[1] = NO_VALUE;

@@ -43,6 +43,7 @@ bool CDesign::DropStaleResults()
     bool dropped = false;
     for (const auto& each : m_Cases)
         dropped |= each->DropStaleResults();
+    m_Kotei.CalcAntei();
     return dropped;
 }
 

@@ -34,6 +34,12 @@ CDigShave UsedExcavation(CDigShave excavation)
     return excavation;
 }
 
+Slicing UsedSlicing(Slicing slicing)
+{
+    slicing.greatestDepth = slicing.restraintInDenominator = false;
+    return slicing;
+}
+
 template <typename Loads>
 Loads Named(Loads loads)
 {
@@ -89,9 +95,9 @@ CostInputs::CostInputs(const CCase& source)
 }
 
 SlopeInputs::SlopeInputs(const CCase& source)
-    : section(source), slicing(source.GetDesign().m_Slicing),
+    : section(source), slicing(UsedSlicing(source.GetDesign().m_Slicing)),
       kh(source.GetKh()), surcharges{Named(source.m_KajuCond[0].m_TopKaju), Named(source.m_KajuCond[1].m_TopKaju)},
-      formula(source.GetKeisanSiki()), studied(source.m_bKentou), plannedFs(source.m_dKeikakuFs),
+      formula(source.GetKeisanSiki()), studied(source.m_bKentou),
       examined(source.GetExam() ? source.GetExam()->m_nTrialNo : -1)
 {
 }
@@ -100,6 +106,8 @@ SlipInputs::SlipInputs(const CCase& source) : slope(source), surface(source.GetS
 {
     for (const CDPoint& point : surface)
         arcMarks.push_back(point.flag);
+    if (source.m_nSiteiMode == 0)
+        backCalculation = {source.GetVFs(0), source.GetC(0), source.GetF(0)};
     if (source.m_nSiteiMode == 0)
         strength = {source.GetC(0), source.GetF(0)};
 }

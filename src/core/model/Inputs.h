@@ -43,7 +43,8 @@ struct CostInputs {
     bool operator==(const CostInputs&) const = default;
 };
 
-// What the designated slip surface and the search have in common. New candidates drop both outright.
+// What the designated slip surface and the search have in common. New candidates drop both outright. The planned
+// factors are no part of it: verdicts and restraint forces are worked out when they are shown.
 struct SlopeInputs {
     SectionInputs section;
     Slicing slicing;
@@ -51,7 +52,6 @@ struct SlopeInputs {
     std::array<std::array<TOP_KAJU, CKajuCond::kCount>, 2> surcharges;
     int formula;
     std::array<bool, 5> studied;
-    std::array<double, 5> plannedFs;
     int examined; // by its place in the trial, which sorting does not change; −1 none
 
     explicit SlopeInputs(const CCase& source);
@@ -62,6 +62,7 @@ struct SlipInputs {
     SlopeInputs slope;
     Points surface;
     std::vector<int> arcMarks;
+    std::vector<double> backCalculation; // Fs, C and φ; empty with the strength of the strata
     std::array<double, 2> strength{}; // C and φ, where they are not the strata's
 
     explicit SlipInputs(const CCase& source);
