@@ -21,7 +21,25 @@ CStg1RepEngine* CStageBase::GetRepEngine() const
 
 int CStageBase::CheckCase()
 {
-    return m_pCase->IsTisoNinsiki();
+    return m_pCase->CheckValidDataSetting2();
+}
+
+void CStageBase::DrawABC(ViewInf* pVif) const
+{
+    if (!m_pCase->IsRepeatCase() || !CSpSuberi::GetShowABC())
+        return;
+    for (int i = 0; i < 3; ++i) {
+        const CSpSuberi* surface = m_pCase->GetHokyoSuberi(i);
+        if (surface && surface->GetSize() > 1)
+            pVif->Text(surface->GetAt(1), QChar('A' + i),
+                       {.align = TA_LEFT | TA_TOP, .colour = kRed, .offset = {0, 4}, .size = 16});
+    }
+}
+
+const CSpSuberi* CStageBase::GetInsatuSuberimen(int i) const
+{
+    const CSpSuberi* selected = m_pCase->GetRepSlideFace();
+    return selected ? selected : m_pCase->GetHokyoSuberi(std::max(i, 0));
 }
 
 double CStageBase::Round45(double value, int precision, bool bUnit)
@@ -75,6 +93,11 @@ void CStageBase::SetInsatu()
     m_nKeisanSiki = m_pCase->GetKeisanSiki();
     m_nQuake = m_pCase->GetQuake();
     m_nBunbo = CCase::GetIsBunbo();
+}
+
+bool CStageBase::CheckPrintBottomOver(int height) const
+{
+    return std::abs(int(m_pInsAll->m_nPageBottom)) - std::abs(int(m_pInsAll->m_nCurPos)) < height;
 }
 
 void CStageBase::KetaSet()

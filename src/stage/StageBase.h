@@ -43,7 +43,7 @@ public:
 
     // The auxiliary (hokyo) slip surfaces A, B and C
     void DrawABC(ViewInf* pVif) const;
-    CSpSuberi* GetInsatuSuberimen(int i) const;
+    const CSpSuberi* GetInsatuSuberimen(int i) const;
 
     // Numbers. With bUnit, `precision` is a unit code; without it, the number of decimals.
     static double Round45(double value, int precision, bool bUnit);

@@ -77,6 +77,7 @@ private:
     // The design report
 
     // The lists, the pocket check and the comparison
+    void SetInsatuTrial();
     void SetInsatuPocket();
 
     // The stability report

@@ -3,7 +3,9 @@
 
 #include "common/HostApp.h"
 #include "common/HostMessages.h"
+#include "core/model/Problem.h"
 #include "stage/StageManage.h"
+#include "support/Designs.h"
 #include "support/Dialogs.h"
 
 #include <gmock/gmock.h>
@@ -16,6 +18,7 @@ struct TestHost : CHostApp, CMainWnd {
     };
 
     ScriptedUser user;
+    ProblemSink problems{[](const QString& reason) { AfxMessageBox(reason); }};
     ViewInf view;
     CStageManage manager;
     std::vector<Message> received;
@@ -28,6 +31,14 @@ struct TestHost : CHostApp, CMainWnd {
     ~TestHost() override { manager.ClearDlg(); }
 
     CCase& Case() { return *GetCaseArray()->GetActiveCasePtr(); }
+
+    // Opens one of the example designs.
+    void Open(const QString& example, const JsonEdits& edits = {}, Calculate calculate = Calculate::kEverything)
+    {
+        manager.ClearDlg();
+        SetDesign(ExampleDesign(example, edits, calculate));
+        manager.SetCasePtr(&Case());
+    }
 
     int Run(int stage, int command)
     {

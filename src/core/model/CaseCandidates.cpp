@@ -38,7 +38,7 @@ double SortValue(const CCalcRet& candidate, int key)
     case CCase::kByCost:
         return candidate.CalcPriceSum1000();
     case CCase::kByEarthworkCost:
-        return HasValues(candidate.m_dPrice[0], candidate.m_dPrice[1]) ? candidate.m_dPrice[0] + candidate.m_dPrice[1] : NO_VALUE;
+        return candidate.CalcEarthworkSum1000();
     case CCase::kByWallCost:
         return candidate.m_dPrice[2];
     default:

@@ -107,6 +107,11 @@ double CCalcRet::CalcPriceSum() const
     return std::ranges::all_of(m_dPrice, HasValue) ? std::accumulate(m_dPrice.begin(), m_dPrice.end(), 0.0) : NO_VALUE;
 }
 
+double CCalcRet::CalcEarthworkSum1000() const
+{
+    return HasValues(m_dPrice[0], m_dPrice[1]) ? InThousands(m_dPrice[0] + m_dPrice[1]) : NO_VALUE;
+}
+
 double CCalcRet::CalcPriceSum1000() const
 {
     return InThousands(CalcPriceSum());

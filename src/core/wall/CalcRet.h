@@ -95,7 +95,8 @@ public:
 
     // NO_VALUE, like the subtotals, for a wall that cannot be placed or lacks a unit price.
     double CalcPriceSum() const;
-    double CalcPriceSum1000() const; // in whole thousands of yen, rounded
+    double CalcPriceSum1000() const;     // in whole thousands of yen, rounded
+    double CalcEarthworkSum1000() const; // likewise, of earthwork and slope work together
 
     // The fence, and with bJumpLine the path of falling rock.
     void DrawFence(ViewInf* pVif, const CCase* pCase, int bJumpLine) const;

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QScreen>
 
 CDialog::CDialog(const QString& caption, QWidget* parent) : m_owner(parent)
 {
@@ -85,6 +86,15 @@ void CDialog::CenterOnMainWindow()
     // A dialog taller than the main window must not have its title bar above the screen.
     move(frame.left() + (frame.width() - frameSize().width()) / 2,
          std::max(frame.top() + (frame.height() - frameSize().height()) / 2, std::min(frame.top(), 0)));
+}
+
+void CDialog::MoveToFootOfScreen()
+{
+    constexpr int kTitleBar = 40;
+    const QRect room = screen()->availableGeometry();
+    const QSize size = sizeHint();
+    move(std::max(room.left(), room.center().x() - size.width() / 2),
+         std::max(room.top(), room.bottom() - size.height() - kTitleBar));
 }
 
 void CDialog::UpdateData(bool save)

@@ -48,6 +48,8 @@ public:
     void DestroyWindow();
     bool IsWindow() const { return m_created; }
     void CenterOnMainWindow();
+    // For a list whose rows are drawn in the view: opens it low on the screen, so that it hides little of that.
+    void MoveToFootOfScreen();
 
     // Runs DoDataExchange: true from the controls into the data, false the other way.
     void UpdateData(bool save);

@@ -15,6 +15,11 @@ QString PathOf(const QString& name)
     return ":/pictures/" + name + ".svg";
 }
 
+QSize SizeOf(const QString& name)
+{
+    return QSvgRenderer(PathOf(name)).defaultSize() + QSize(2 * kFrame, 2 * kFrame);
+}
+
 } // namespace
 
 void PaintSvg(QPainter& painter, const QString& name, const QRectF& rect)
@@ -27,8 +32,7 @@ void PaintSvg(QPainter& painter, const QString& name, const QRectF& rect)
     painter.restore();
 }
 
-CPicture::CPicture(const QString& name, QSize size)
-    : CPicture(size.isValid() ? size : QSvgRenderer(PathOf(name)).defaultSize() + QSize(2 * kFrame, 2 * kFrame))
+CPicture::CPicture(const QString& name, QSize size) : CPicture(size.isValid() ? size : SizeOf(name))
 {
     SetPicture(name);
 }
@@ -42,6 +46,11 @@ void CPicture::SetPicture(const QString& name)
 {
     setObjectName(name);
     SetDrawer([name](CDC& dc, const CRect& rect) { PaintSvg(*dc.GetPainter(), name, rect.Normalized()); });
+}
+
+void CPicture::FitToPicture()
+{
+    setFixedSize(SizeOf(objectName()));
 }
 
 void CPicture::SetDrawer(Drawer drawer)

@@ -23,6 +23,8 @@ public:
     std::function<void()> onClick;
 
     void SetPicture(const QString& name);
+    // Takes the size that the present SVG states.
+    void FitToPicture();
     void SetDrawer(Drawer drawer);
     // Makes it the picture of a choice: framed when chosen, darkened when not.
     void SetChosen(bool chosen);
