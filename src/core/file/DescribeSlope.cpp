@@ -1,8 +1,7 @@
 // The keys of a case's slope stability.
 #include "core/file/Describe.h"
 
-namespace
-{
+namespace {
 struct SlipRecord {
     Points points;
     std::vector<int> arcs;
@@ -72,8 +71,9 @@ std::vector<Key> ArcSetKeys(CStg1RepEngine& engine, int mode)
     case 2:
         return {x, y, {"points", Tuple({point(engine.ArcSet<CArcSetPass1>().m_ptPass)})}};
     case 3:
-        return {{"points", Tuple({point(byRadius.m_ptPass), point(byRadius.m_ptPass2)})},
-                {"range", range(byRadius.m_dPassRStart, byRadius.m_dPassREnd, byRadius.m_dPassRPitch, CArcSet::kLength)}};
+        return {
+            {"points", Tuple({point(byRadius.m_ptPass), point(byRadius.m_ptPass2)})},
+            {"range", range(byRadius.m_dPassRStart, byRadius.m_dPassREnd, byRadius.m_dPassRPitch, CArcSet::kLength)}};
     case 4:
         return {x,
                 y,
@@ -98,16 +98,20 @@ Codec DescribeFilter(CRepeateKey& key)
 // Which keys a search has depends on its mode, so that is read first.
 Codec DescribeSearch(CStg1RepEngine& engine)
 {
-    const Codec mode = Via([&] { return engine.GetIDRepSet(); }, [](int& id) { return Code(id, CStg1RepEngine::kModes); },
-                           [&](int id) { engine.SetIDRepSet(id); });
-    const Codec limits = Via([&] { return std::array{engine.GetLeftLimit(), engine.GetRightLimit()}; },
-                             [](auto& x) { return Each(x, [](double& end) { return Number(end, CStg1RepEngine::kLimit); }); },
-                             [&](auto x) {
-                                 if (HasValues(x[0], x[1]))
-                                     std::ranges::sort(x);
-                                 engine.SetLeftLimit(x[0]);
-                                 engine.SetRightLimit(x[1]);
-                             });
+    const Codec mode =
+        Via([&] { return engine.GetIDRepSet(); }, [](int& id) { return Code(id, CStg1RepEngine::kModes); },
+            [&](int id) { engine.SetIDRepSet(id); });
+    const Codec limits = Via(
+        [&] {
+            return std::array{engine.GetLeftLimit(), engine.GetRightLimit()};
+        },
+        [](auto& x) { return Each(x, [](double& end) { return Number(end, CStg1RepEngine::kLimit); }); },
+        [&](auto x) {
+            if (HasValues(x[0], x[1]))
+                std::ranges::sort(x);
+            engine.SetLeftLimit(x[0]);
+            engine.SetRightLimit(x[1]);
+        });
     const Codec noPassLine = Via(
         [&] {
             std::array<CDPoint, 2> ends;
@@ -132,7 +136,6 @@ Codec DescribeSearch(CStg1RepEngine& engine)
     return {[=, &engine](const Input& input) {
                 mode.ReadIfThere(input["mode"]);
                 all.read(input);
-                engine.GetArcSet(engine.GetIDRepSet())->Normalize();
             },
             all.write};
 }

@@ -41,6 +41,7 @@ bool CCase::DropStaleResults()
         DropSlipResults();
     if (IsStale(m_pSearchStamp, *this))
         DropSearchResults();
+    m_Stg1Engine.GetSerialRes(0); // the critical trials follow a changed filter
     SetPriceInfo();
     RefreshPocket();
     return dropping;

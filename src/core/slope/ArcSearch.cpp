@@ -74,7 +74,9 @@ std::shared_ptr<CRepMesh> SearchArcs(const CArcSetRadius& arcs, const SearchSetu
     if (!mesh)
         return nullptr;
 
+    std::vector<CriticalTrials> criticalOfRun(mesh->GetTrialCount() / kTrialsAtATime + 1);
     const auto compute = [&](std::size_t begin, std::size_t end) {
+        CriticalTrials critical{};
         int id = int(begin);
         for (int index = mesh->CentreOfTrial(id); id < int(end); ++index) {
             const CDPoint onGrid = mesh->Centre(index);
@@ -88,10 +90,16 @@ std::shared_ptr<CRepMesh> SearchArcs(const CArcSetRadius& arcs, const SearchSetu
                 for (int situation = 0; situation < kSituations; ++situation) {
                     if (setup.situations[situation])
                         Evaluate(trial, situation, setup);
+                    critical.Offer(&trial, situation);
                 }
             }
         }
+        criticalOfRun[begin / kTrialsAtATime] = critical;
     };
     mesh->SetParfect(ParallelFor("繰り返し円弧計算", mesh->GetTrialCount(), kTrialsAtATime, compute));
+    for (const CriticalTrials& critical : criticalOfRun) {
+        for (int situation = 0; situation < kSituations; ++situation)
+            mesh->m_Critical.Offer(critical[situation], situation);
+    }
     return mesh->IsParfect() ? mesh : nullptr;
 }

@@ -92,7 +92,7 @@ CSliceList CCase::SliceDesignated(int situation) const
 CSliceList CCase::SliceSituation(int situation) const
 {
     if (!IsRepeatCase())
-        return SliceDesignated(situation);
+        return situation == kExistingSlope || StudiesSituation(situation) ? SliceDesignated(situation) : CSliceList();
     const CRepMeshPoint* critical = m_Stg1Engine.GetCritical(situation);
     return critical ? CSliceList(*this, situation, *critical->m_SuberiWork[situation].TransSpSlide()) : CSliceList();
 }

@@ -5,9 +5,21 @@
 
 #include <span>
 
+// For each situation its critical trial, or none.
+struct CriticalTrials : std::array<const CRepMeshPoint*, kSituations> {
+    void Offer(const CRepMeshPoint* trial, int situation)
+    {
+        if (trial && trial->HasFactor(situation) && trial->Displaces((*this)[situation], situation))
+            (*this)[situation] = trial;
+    }
+};
+
 class CRepMesh
 {
 public:
+    // Of all trials. The threads of the search note them as they go, which saves one thread reading every trial again.
+    CriticalTrials m_Critical{};
+
     // `firstTrials` has, for each centre in the order x, y, the index of its first trial, and then their number.
     // The trials are left for Create, so that the threads of the search are the first to touch their memory.
     CRepMesh(const CCenterMesh& grid, std::vector<int> firstTrials);

@@ -30,6 +30,13 @@ public:
         m_dDepth[situation] = depth;
     }
     bool HasFactor(int situation) const { return m_dFs[situation] != kNoFactor; }
+    // Whether it takes the place of the critical trial so far, if any: the lesser factor, then the deeper, then itself.
+    bool Displaces(const CRepMeshPoint* critical, int situation) const
+    {
+        if (!critical || m_dFs[situation] != critical->m_dFs[situation])
+            return !critical || m_dFs[situation] < critical->m_dFs[situation];
+        return m_dDepth[situation] >= critical->m_dDepth[situation];
+    }
     double GetDepth(int situation) const { return m_dDepth[situation]; }
     double GetKeyValue(int key, int situation = 0) const;
     // The restraint force that a planned factor calls for; NO_VALUE without a factor.

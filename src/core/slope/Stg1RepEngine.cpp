@@ -2,20 +2,6 @@
 
 #include "core/slope/Contour.h"
 
-namespace {
-
-// Whether a trial takes the place of the critical one so far.
-bool IsMoreCritical(const CRepMeshPoint& trial, const CRepMeshPoint* best, int situation)
-{
-    if (!best)
-        return true;
-    const double fs = trial.m_dFs[situation];
-    return fs != best->m_dFs[situation] ? fs < best->m_dFs[situation]
-                                        : trial.m_dDepth[situation] >= best->m_dDepth[situation];
-}
-
-} // namespace
-
 const CArcSetRadius* CStg1RepEngine::GetArcSet(int mode) const
 {
     return std::apply([mode](const auto&... sets) { return std::array<const CArcSetRadius*, kModes>{&sets...}[mode]; },
@@ -56,17 +42,16 @@ void CStg1RepEngine::Filter()
     const CRepeateKey key = m_SerialKey = m_Key;
     const bool listsAll = !key.LimitsFs() && !key.LimitsDepth() && !key.m_bOverhang;
     const double limit = key.LimitsFs() ? key.m_dFs : NO_VALUE_POS;
-    std::array<const CRepMeshPoint*, kSituations> critical{};
-    m_Serial = {};
+    CriticalTrials critical = m_pMesh && listsAll ? m_pMesh->m_Critical : CriticalTrials{};
+    m_Serial.clear();
     m_Serial.reserve(trials.size());
     for (const CRepMeshPoint& trial : trials) {
         bool listed = listsAll;
-        for (int situation = 0; situation < kSituations; ++situation) {
-            if (!key.Counts(trial, situation))
-                continue;
-            listed = listed || trial.m_dFs[situation] < limit;
-            if (IsMoreCritical(trial, critical[situation], situation))
-                critical[situation] = &trial;
+        for (int situation = 0; situation < kSituations && !listsAll; ++situation) {
+            if (key.Counts(trial, situation)) {
+                listed = listed || trial.m_dFs[situation] < limit;
+                critical.Offer(&trial, situation);
+            }
         }
         if (listed)
             m_Serial.push_back(&trial);
@@ -114,7 +99,7 @@ int CStg1RepEngine::FindCritical(int situation, const TrialList& list) const
 {
     int found = -1;
     for (int i = 0; i < int(list.size()); ++i) {
-        if (m_Key.Counts(*list[i], situation) && IsMoreCritical(*list[i], found < 0 ? nullptr : list[found], situation))
+        if (m_Key.Counts(*list[i], situation) && list[i]->Displaces(found < 0 ? nullptr : list[found], situation))
             found = i;
     }
     return found;

@@ -237,6 +237,7 @@ TEST(ArcSearch, TheCriticalTrialSurvivesSortingAndTheLimitOnTheFactor)
     EXPECT_GT(engine.GetCritical(kCompleted)->m_dFs[kCompleted], critical->m_dFs[kCompleted]);
 
     key.m_dDepth = 99;
-    EXPECT_TRUE(engine.GetSerialRes(1)->empty());
+    EXPECT_FALSE(design.DropStaleResults());
     EXPECT_EQ(design.slope.JudgeSlope(kCompleted), HANTEI_NONE);
+    EXPECT_TRUE(list.empty());
 }
