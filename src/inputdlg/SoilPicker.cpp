@@ -61,9 +61,7 @@ void CSoilPicker::ShowStrata(const CCase* pCase)
     for (int i = 0; i < 2; ++i) {
         const CTisoProp* stratum = pCase->GetTisoProp(i);
         m_btnStrata[i].setEnabled(stratum);
-        m_swatches[i].setVisible(stratum);
-        if (stratum)
-            m_swatches[i].SetColor(stratum->m_Color);
+        m_swatches[i].ShowStratum(stratum);
     }
 }
 

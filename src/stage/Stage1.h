@@ -3,13 +3,28 @@
 
 #include "stage/StageBase.h"
 
+#include <memory>
+
+class CImpactDlg;
 class CKyoudoArray;
 
 class CStage1 : public CStageBase
 {
 public:
+    static inline int m_bImpactDlgShow = 0; // the impact dialog is open, also while it hides for a pick
+
+    CStage1();
+    ~CStage1() override;
+
     int GetStageNum() const override { return 1; }
     int DoCommand(int id) override;
+    void ClearDlg() override;
+
+    void Command109(); // wall shape
+    void Command110(); // excavation
+    void Command111(); // earth pressure
+    void Command113(); // impact and collapsed soil
+    void Command114(); // stress check
 
     void SetKyoudoArray(CKyoudoArray* pArray) { m_pKyoudoArray = pArray; }
     // The candidate whose detail or stress lists the next print request is about.
@@ -17,4 +32,5 @@ public:
 
 private:
     CKyoudoArray* m_pKyoudoArray = nullptr;
+    std::unique_ptr<CImpactDlg> m_pImpactDlg;
 };

@@ -3,8 +3,7 @@
 
 #include <QRegularExpression>
 
-namespace
-{
+namespace {
 Codec Describe(COuryoku& allowable)
 {
     return Record({
@@ -135,7 +134,8 @@ Codec Describe(OTHER_KAJU& load)
 {
     const auto divisor = [&load](bool ofItsMode) {
         return Lazy([&load, ofItsMode] {
-            return Number((load.m_nMode == 0) == ofItsMode ? load.m_dWidthDiv : load.m_dHeightDiv, OTHER_KAJU::kDivisor);
+            return Number((load.m_nMode == 0) == ofItsMode ? load.m_dWidthDiv : load.m_dHeightDiv,
+                          OTHER_KAJU::kDivisor);
         });
     };
     return OmitInitial(load, Record({
@@ -159,7 +159,9 @@ std::vector<Codec> Strengthening(CRepeat& trial, int row, const CFormCond& forms
 
 Codec DescribeStrengthening(CRepeat& trial, const CFormCond& forms)
 {
-    const auto chosen = [&](int i) { return Lazy([&, i] { return Strengthening(trial, trial.m_nZoukyou, forms)[i]; }); };
+    const auto chosen = [&](int i) {
+        return Lazy([&, i] { return Strengthening(trial, trial.m_nZoukyou, forms)[i]; });
+    };
     const auto unused = [&] {
         std::vector<Codec> rows;
         for (int row = CRepeat::kFrontGradient; row <= CRepeat::kDepth; ++row)
@@ -178,7 +180,8 @@ Codec FenceHeight(double& height)
 {
     return Then(Number(height, CRepeat::kHeight), [&height](const Input& input) {
         if (std::ranges::count(CRepeat::kFenceHeights, height) == 0)
-            input.Refuse("柵高は " + JsonArrayOf(CRepeat::kFenceHeights, JsonNumber) + " のいずれかで指定してください。");
+            input.Refuse("柵高は " + JsonArrayOf(CRepeat::kFenceHeights, JsonNumber) +
+                         " のいずれかで指定してください。");
     });
 }
 } // namespace
@@ -279,7 +282,8 @@ Codec Describe(CFormCond& forms)
             forms.SetYohekiPattern(kind, wall.patterns[kind]);
         forms.SetActiveForm(wall.active);
     };
-    return OmitInitial(forms, Via(get, [](WallRecord& wall) { return Describe(wall); }, set));
+    return OmitInitial(forms, Via(
+                                  get, [](WallRecord& wall) { return Describe(wall); }, set));
 }
 
 Codec Describe(CDigShave& d, const CProperty& constants)
@@ -337,9 +341,10 @@ Codec Describe(CKajuCond& loads)
 
 Codec Describe(CImpact& c)
 {
-    const Codec bottom = Point(c.m_ptBottom, c.kCoordinate);
+    // Picked on the ground line, these points can lie further out than they could be typed.
+    const Codec bottom = Point(c.m_ptBottom, CShape::kCoordinate);
     std::vector<Key> keys{
-        {"top", Point(c.m_ptTop, c.kCoordinate)},
+        {"top", Point(c.m_ptTop, CShape::kCoordinate)},
         {"bottom", When(c.m_bSetBottom, bottom, "[null, null]")},
         {"bottom_unused", Unless(c.m_bSetBottom, bottom)},
         {"flat_zero", Flag(c.m_bFlatZero)},
@@ -379,7 +384,8 @@ Codec Describe(CDanmenCond& stress)
 Codec Describe(CRepeat& t, const CFormCond& forms)
 {
     const auto range = [](double& from, double& to, double& pitch) {
-        return Range({Number(from, CRepeat::kCoordinate), Number(to, CRepeat::kCoordinate), Number(pitch, CRepeat::kStep)});
+        return Range(
+            {Number(from, CRepeat::kCoordinate), Number(to, CRepeat::kCoordinate), Number(pitch, CRepeat::kStep)});
     };
     const Codec fence = Record({
         {"jump", Number(t.m_dJumpH1, t.kJumpH1)},

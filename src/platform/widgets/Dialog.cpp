@@ -12,6 +12,8 @@ CDialog::CDialog(const QString& caption, QWidget* parent) : m_owner(parent)
     m_btnOK.onClick = [this] { OnOK(); };
     m_btnCancel.onClick = [this] { OnCancel(); };
     m_btnCancel.cancels = true;
+    // A click must not take the focus first, or a field whose entry is refused would complain in its place.
+    m_btnCancel.setFocusPolicy(Qt::TabFocus);
 }
 
 void CDialog::SetBody(const Item& body)
