@@ -156,6 +156,10 @@ Codec DescribeSlope(CCase& source, CaseRecord& record)
         Via([&] { return source.m_nSiteiMode == 0; }, [=](bool& on) { return When(on, strength, "{}"); },
             [&](bool) { source.m_nSiteiMode = 0; });
     const Codec search = DescribeSearch(source.m_Stg1Engine);
+    const auto searchBegun = [search] {
+        CStg1RepEngine initial;
+        return search.write() != DescribeSearch(initial).write();
+    };
     const auto onlySearch = [&] { return record.hasSearch && source.GetShapePoints(SHAPE_SLIP).empty(); };
 
     return Then(Record({
@@ -166,7 +170,7 @@ Codec DescribeSlope(CCase& source, CaseRecord& record)
                     {"back_calculate", backCalculate},
                     {"back_calculate_unused", WrittenIf([&] { return source.m_nSiteiMode != 0; }, strength)},
                     {"search", When(record.hasSearch, search)},
-                    {"search_draft", Unless(record.hasSearch, search)},
+                    {"search_draft", Unless(record.hasSearch, WrittenIf(searchBegun, search))},
                     {"searching", Lazy([&source, onlySearch] { return Flag(source.m_bRepeatCase, onlySearch()); })},
                 }),
                 [&source, onlySearch](const Input& input) {

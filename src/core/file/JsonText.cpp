@@ -6,16 +6,31 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <charconv>
+#include <cmath>
 
 namespace {
 constexpr int kLongestLine = 100;
 
 JsonText Enclose(char open, const QByteArrayList& parts, char close)
 {
-    const JsonText line = parts.join(", ");
-    if (line.size() <= kLongestLine && !line.contains('\n'))
-        return open + line + close;
-    return open + JsonText("\n" + parts.join(",\n")).replace('\n', "\n  ") + '\n' + close;
+    qsizetype length = 0;
+    for (const JsonText& part : parts)
+        length += part.size() + 2;
+    if (length <= kLongestLine) // then no part has lines of its own either, or it would be longer
+        return open + parts.join(", ") + close;
+
+    JsonText text(1, open);
+    text.reserve(length + length / 4);
+    for (const JsonText& part : parts) {
+        qsizetype start = 0;
+        for (qsizetype end = 0; end >= 0; start = end + 1) {
+            end = part.indexOf('\n', start);
+            text.append("\n  ").append(part.constData() + start, (end < 0 ? part.size() : end) - start);
+        }
+        text.append(',');
+    }
+    text.back() = '\n';
+    return text.append(close);
 }
 } // namespace
 
@@ -23,8 +38,10 @@ JsonText JsonNumber(double value)
 {
     if (!HasValue(value))
         return {};
-    char digits[32];
-    return JsonText(digits, std::to_chars(digits, std::end(digits), value + 0.0).ptr - digits);
+    // Whole numbers, such as amounts of yen, are never written with an exponent.
+    const auto format = value == std::round(value) ? std::chars_format::fixed : std::chars_format::general;
+    char digits[40];
+    return JsonText(digits, std::to_chars(digits, std::end(digits), value + 0.0, format).ptr - digits);
 }
 
 JsonText JsonString(const QString& text)
