@@ -1,5 +1,6 @@
 #include "stage/Stage1.h"
 
+#include "inputdlg/AddKajuDlg.h"
 #include "common/HostApp.h"
 #include "common/HostMessages.h"
 #include "inputdlg/DanmenCondDlg.h"
@@ -23,7 +24,7 @@ int CStage1::DoCommand(int id)
                        {10, &CStage1::Command110},
                        {11, &CStage1::Command111},
                        {13, &CStage1::Command113},
-                       {14, &CStage1::Command114}});
+                       {14, &CStage1::Command114}, {12, &CStage1::Command112}});
 }
 
 void CStage1::ClearDlg()
@@ -91,4 +92,11 @@ void CStage1::Command114()
 void CStage1::SetPrintDataNum(int index)
 {
     CStageManage::SetPrintDataNum(index);
+}
+
+void CStage1::Command112()
+{
+    CAddKajuDlg dialog;
+    dialog.SetCase(m_pCase);
+    dialog.DoModal();
 }

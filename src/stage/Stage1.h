@@ -25,6 +25,7 @@ public:
     void Command111(); // earth pressure
     void Command113(); // impact and collapsed soil
     void Command114(); // stress check
+    void Command112(); // additional loads on the wall
 
     void SetKyoudoArray(CKyoudoArray* pArray) { m_pKyoudoArray = pArray; }
     // The candidate whose detail or stress lists the next print request is about.

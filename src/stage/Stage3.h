@@ -8,4 +8,6 @@ class CStage3 : public CStage1
 public:
     int GetStageNum() const override { return 3; }
     int DoCommand(int id) override;
+
+    void Command301(); // the formula and the planned safety factors
 };

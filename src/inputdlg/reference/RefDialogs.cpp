@@ -29,7 +29,7 @@ CRefCutKoubaiDlg::CRefCutKoubaiDlg(QWidget* parent) : CRefDlg("切土に対す�
                 Paragraph("・上表の標準勾配は地盤条件、切土条件等により適用できない場合があるので本文を参照すること。\n"
                           "・土質構成等により単一勾配としないときの切土高および勾配の考え方は下図のようにする。",
                           326),
-                Picture("ref_cut_height"),
+                Picture("cut-height"),
                 Paragraph("・シルトは粘性土に入れる。\n・左表以外の土質は別途考慮する。\n"
                           "・のり面の植生工を計画する場合には参表3-7も考慮する。\nP138の注意文より",
                           326)}},

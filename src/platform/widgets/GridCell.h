@@ -12,7 +12,7 @@ struct GridCell {
         kPlain,   // the text exactly as it is
         kCaption, // a text of the program's, with {^3} and {_B}
         kTitle,   // a caption that looks like a header
-        kPicture, // the text names one of res/pictures
+        kPicture, // the text names one of res/pictures; it is faint unless `fore` is black
     };
     enum Align : char { kAsColumn, kLeft, kRight, kCentre };
 

@@ -148,6 +148,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         painter->fillRect(rect, QColor(0, 110, 230, 45));
 
     if (cell.style == GridCell::kPicture) {
+        painter->setOpacity(cell.fore == kBlack ? 1.0 : 0.3);
         PaintSvg(*painter, cell.text, rect.adjusted(2, 2, -2, -2));
     } else if (column.kind == GridColumn::kCheck && !title) {
         QStyleOptionButton box;
