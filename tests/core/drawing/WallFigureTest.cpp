@@ -1,42 +1,10 @@
 #include "core/drawing/WallFigure.h"
 
 #include "core/wall/Form.h"
-#include "support/Paths.h"
+#include "support/Drawings.h"
 
-#include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
-
-namespace {
-
-// Keeps the place of each label.
-struct LabelBoxes : WorldCanvas {
-    void SetLayer(const QString&) override {}
-    void Path(const Points&, bool, const CPen&, const CBrush&) override {}
-    void Text(const CDPoint& at, const QString& text, double height, const TextStyle& style) override
-    {
-        QSizeF size(TextWidth(text, height), height);
-        if (style.angle != 0)
-            size.transpose();
-        boxes.emplace_back(QPointF(at.x - size.width() / 2, at.y - size.height() / 2), size);
-        texts << text;
-    }
-
-    std::vector<QRectF> boxes;
-    QStringList texts;
-};
-
-QRect Inked(const QImage& image)
-{
-    QRect inked;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != 0xFFFFFFFF)
-                inked |= QRect(x, y, 1, 1);
-    return inked;
-}
-
-} // namespace
 
 TEST(WallFigure, EveryWallShowsEachOfItsDimensionsOnceAndNoLabelsCollide)
 {
@@ -44,7 +12,7 @@ TEST(WallFigure, EveryWallShowsEachOfItsDimensionsOnceAndNoLabelsCollide)
         SCOPED_TRACE(number);
         const CForm form = TypicalForm(number);
         ASSERT_EQ(form.Problem().toStdString(), "");
-        LabelBoxes labels;
+        RecordingCanvas labels;
         ViewInf vif;
         vif.m_dLeft = vif.m_dBottom = 0;
         vif.m_dRight = vif.m_dTop = 5;
