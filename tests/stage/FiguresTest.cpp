@@ -102,7 +102,7 @@ TEST(Figures, AStageDrawsItsOwnAndLeavesTheCaseAsItWas)
     for (const QString name : {"第４断面図", "画面表示第３地震時", "断面図Ｂ", "画面表示2_1", "粘着力と内部摩擦角関係図"}) {
         Paper paper({160, 100});
         print::Page page;
-        page.frames = {{name, paper.frame.Normalized().toRect()}};
+        page.frames = {{name, paper.frame}};
         writer.m_pDrawPage = &page;
         stage.DrawPrintPict(&paper.dc, &frames.view);
         EXPECT_TRUE(!paper.IsEmpty() && paper.StaysInFrame()) << name.toStdString();
