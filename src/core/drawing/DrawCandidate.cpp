@@ -5,6 +5,7 @@
 #include "core/model/Case.h"
 #include "core/numbers/Format.h"
 #include "core/wall/CalcRet.h"
+#include "core/wall/Profile.h"
 
 namespace {
 
@@ -52,6 +53,17 @@ void SketchDimensions(Sketch& sketch, const CCalcRet& candidate)
 
 } // namespace
 
+std::array<Points, 2> FinishedGroundOf(const CCalcRet& candidate)
+{
+    const WallGeometry& geometry = candidate.m_Geometry;
+    const Points ground = geometry.frame.LineToWall(geometry.completedGround);
+    // The pocket floor runs on under a leaning wall, where the line as seen from above drops from the crest.
+    const CDPoint floor = geometry.frame.ToWall(geometry.pocketBack);
+    Points behind = {floor};
+    Extend(behind, Between(ground, std::max(floor.x, candidate.m_Form.CrestBack().x) + 1e-6, ground.back().x));
+    return {Between(ground, ground.front().x, candidate.m_Form.CrestFront().x), behind};
+}
+
 CShapeArray CCase::CreatePlanShape(int nStage, const CCalcRet* pRet) const
 {
     CShapeArray shapes;
@@ -82,12 +94,13 @@ CShapeArray CCase::CreatePlanShape(int nStage, const CCalcRet* pRet) const
     }
 
     shapes = GetGround()->GetPolyArray()->CreatePlanPolygon(plan);
-    shapes.Add(FinishedGround(geometry.completedGround));
+    for (const Points& line : FinishedGroundOf(*pRet))
+        shapes.Add(FinishedGround(geometry.frame.LineToSection(line)));
     shapes.Add(FormerGround(GetGround()->m_Points));
     return shapes;
 }
 
-void SketchCandidate(Sketch& sketch, const CCalcRet& candidate)
+void SketchCandidate(Sketch& sketch, const CCalcRet& candidate, bool withDimensions)
 {
     const WallGeometry& geometry = candidate.m_Geometry;
     if (!candidate.IsPlaced()) {
@@ -101,7 +114,8 @@ void SketchCandidate(Sketch& sketch, const CCalcRet& candidate)
     sketch.View().SetLayer("掘削線");
     sketch.Polyline(geometry.frontCut, pen);
     sketch.Polyline(geometry.CutLine(), pen);
-    SketchDimensions(sketch, candidate);
+    if (withDimensions)
+        SketchDimensions(sketch, candidate);
 }
 
 void SketchFence(Sketch& sketch, const CCalcRet& candidate, bool withJumpLine)
@@ -109,9 +123,14 @@ void SketchFence(Sketch& sketch, const CCalcRet& candidate, bool withJumpLine)
     const WallGeometry& geometry = candidate.m_Geometry;
     if (withJumpLine && !geometry.jumpLine.empty()) {
         sketch.View().SetLayer("落石跳躍線");
-        sketch.Polyline(geometry.jumpLine, {kJumpColour, 0.8, PS_DASH});
+        // It matters only as far as the wall.
+        const Points line = geometry.frame.LineToWall(geometry.jumpLine);
+        const Points behind = Between(line, std::min(candidate.m_Form.CrestFront().x, line.back().x), line.back().x);
+        sketch.Polyline(geometry.frame.LineToSection(behind), {kJumpColour, 0.8, PS_DASH});
         const QRectF visible = VisibleWorld(sketch.View());
-        const double x = visible.center().x() + geometry.frame.direction * visible.width() * 0.3;
+        const double uphill = std::clamp(geometry.frame.ToSection(line.back()).x, visible.left(),
+                                         std::max(visible.left(), visible.right()));
+        const double x = geometry.frame.toe.x + (uphill - geometry.frame.toe.x) * 0.35;
         sketch.Label({x, CShape(geometry.jumpLine).GetY(x)}, "落石跳躍線", {-geometry.frame.direction, 1}, kJumpColour);
     }
     if (geometry.fence.size() < 2)

@@ -31,17 +31,18 @@ void CKajuCond::Draw(ViewInf* pVif, const CShape* pGround, COLORREF colour, int 
     sketch.DrawLabels(VisibleWorld(*pVif));
 }
 
-void CKajuCond::DrawOn(Sketch& sketch, const CShape& ground, COLORREF colour, int size, const QString& prefix,
-                       double q) const
+double CKajuCond::DrawOn(Sketch& sketch, const CShape& ground, COLORREF colour, int size, const QString& prefix,
+                         double q) const
 {
     if (ground.GetSize() < 2)
-        return;
+        return 0;
     const QRectF visible = VisibleWorld(sketch.View());
     const double arrow = sketch.Pixels(3.0 * size);
     const COLORREF textColour = ToColorRef(ToQColor(colour).darker(160));
     sketch.View().SetLayer("載荷重");
 
     std::array<int, kCount> row{};
+    double reach = 0;
     for (int i = 0; i < kCount; ++i) {
         const TOP_KAJU& load = m_TopKaju[i];
         if (!IsDrawn(load))
@@ -52,14 +53,17 @@ void CKajuCond::DrawOn(Sketch& sketch, const CShape& ground, COLORREF colour, in
             if (IsDrawn(m_TopKaju[j]) && Stretch(m_TopKaju[j]).first < end && start < Stretch(m_TopKaju[j]).second)
                 row[i] = std::max(row[i], row[j] + 1);
 
+        const double lift = arrow * (row[i] + 1);
+        reach = std::max(reach, lift);
+
         const double from = std::max({start, ground.Left(), visible.left()});
         const double to = std::min({end, ground.Right(), visible.right()});
         if (from >= to)
             continue;
-        const auto top = [&](double x) { return CDPoint(x, ground.GetY(x) + arrow * (row[i] + 1)); };
+        const auto top = [&](double x) { return CDPoint(x, ground.GetY(x) + lift); };
         Points band = Between(ground.m_Points, from, to);
         for (CDPoint& point : band)
-            point.y += arrow * (row[i] + 1);
+            point.y += lift;
         sketch.Polyline(band, {colour});
         const int gaps = int(std::clamp((to - from) / sketch.Pixels(16), 1.0, 400.0));
         for (int k = 0; k <= gaps; ++k) {
@@ -70,4 +74,5 @@ void CKajuCond::DrawOn(Sketch& sketch, const CShape& ground, COLORREF colour, in
         const QString text = prefix + load.m_strName + " q=" + AdjPtNum(ValueOr(q, load.m_dQ), 1) + "kN/m{^2}";
         sketch.Label(top((from + to) / 2), text, kUpward, textColour);
     }
+    return reach;
 }

@@ -14,7 +14,8 @@ enum Stage { kConditions, kTrial, kPocket, kSlope };
 // Returns the ground on which the surcharges stand.
 CShape SketchGround(Sketch& sketch, const CCase& source, int stage, const CCalcRet* candidate)
 {
-    source.CreatePlanShape(stage, candidate).DrawOn(sketch);
+    const CShapeArray shapes = source.CreatePlanShape(stage, candidate);
+    shapes.DrawOn(sketch);
     if (!source.IsTisoNinsiki()) {
         sketch.View().SetLayer("地層");
         source.m_TisoLines.DrawOn(sketch);
@@ -22,18 +23,17 @@ CShape SketchGround(Sketch& sketch, const CCase& source, int stage, const CCalcR
     if (!candidate || !candidate->IsPlaced() || !source.GetGround())
         return CShape(source.GetShapePoints(SHAPE_GROUND));
     source.GetGround()->DrawHataage(sketch);
-    return CShape(candidate->m_Geometry.completedGround);
+    return CShape(shapes.CreateTopoFromStratum()->m_Points);
 }
 
 void SketchLoads(Sketch& sketch, const CCase& source, CShape ground)
 {
-    source.m_KajuCond[0].DrawOn(sketch, ground, kNormalLoadColour, 5);
+    const double reach = source.m_KajuCond[0].DrawOn(sketch, ground, kNormalLoadColour, 5);
     if (!source.m_bJisin)
         return;
     // The seismic surcharges float above the normal ones, which often cover the same ground.
-    const auto normal = std::ranges::count_if(source.m_KajuCond[0].m_TopKaju, &TOP_KAJU::IsNamed);
     for (CDPoint& point : ground.m_Points)
-        point.y += normal > 0 ? sketch.Pixels(18) : 0;
+        point.y += reach;
     source.m_KajuCond[1].DrawOn(sketch, ground, kQuakeLoadColour, 5, "地震時 ");
 }
 
@@ -55,12 +55,6 @@ void SketchCollapse(Sketch& sketch, const CCase& source, const CCalcRet* candida
         sketch.Label(lower, "斜面下端", kDownward, kImpactColour);
 }
 
-void DrawSlipSurfaces(ViewInf& vif, const CCase& source)
-{
-    if (!source.IsRepeatCase())
-        source.m_ShapeArray[SHAPE_SLIP].Draw(&vif);
-}
-
 } // namespace
 
 void DrawSection(ViewInf& vif, const CCase& source, int stage, const CCalcRet* candidate)
@@ -74,15 +68,15 @@ void DrawSection(ViewInf& vif, const CCase& source, int stage, const CCalcRet* c
         source.m_ShapeArray[SHAPE_POCKET].DrawOn(sketch);
     source.m_ShapeArray[SHAPE_WATER].DrawOn(sketch);
     if (candidate) {
-        SketchCandidate(sketch, *candidate);
+        SketchCandidate(sketch, *candidate, stage != kSlope);
         SketchFence(sketch, *candidate, stage == kTrial);
     }
     if (stage == kTrial && source.IsCalcImpact())
         SketchCollapse(sketch, source, candidate);
     SketchLoads(sketch, source, ground);
     sketch.DrawLabels(VisibleWorld(vif));
-    if (stage == kSlope)
-        DrawSlipSurfaces(vif, source);
+    if (stage == kSlope && !source.IsRepeatCase())
+        source.m_ShapeArray[SHAPE_SLIP].Draw(&vif);
     DrawAxes(vif);
 }
 

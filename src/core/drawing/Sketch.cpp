@@ -8,6 +8,7 @@
 namespace {
 
 constexpr double kTextSize = 12;
+constexpr double kLeaderGap = 10; // pixels; a label farther from its point gets a leader
 constexpr CPen kDimensionPen{kDimensionColour, 0.8};
 constexpr CPen kExtensionPen{RGB(200, 130, 130), 0.6};
 
@@ -222,7 +223,14 @@ void Sketch::Place(const Note& note, const QRectF& within)
             const QRectF box = boxAround(note.at + way * Pixels(gap) + reach);
             const QLineF leader(ToQt(note.at + way * Pixels(4)), ToQt(note.at + way * Pixels(gap)));
             const bool struck = gap > 4 && std::ranges::any_of(m_boxes, [&](auto& b) { return Crosses(leader, b); });
-            const double cost = detour + Crowding(box, within) + (struck ? 70 : 0);
+            const auto crossed = std::ranges::count_if(m_lines, [&](const QLineF& line) {
+                return QLineF(ToQt(note.at + way * Pixels(0.5)), box.center()).intersects(line) ==
+                       QLineF::BoundedIntersection;
+            });
+            // The name of an area needs a leader as soon as it leaves that area.
+            if (centred && gap < kLeaderGap && crossed > 0)
+                continue;
+            const double cost = detour + Crowding(box, within) + (struck ? 70 : 0) + 6 * std::min<double>(crossed, 3);
             if (cost < bestCost) {
                 best = box;
                 bestCost = cost;
@@ -232,7 +240,7 @@ void Sketch::Place(const Note& note, const QRectF& within)
     }
 
     m_boxes.push_back(best);
-    if (bestGap > 10) {
+    if (bestGap > kLeaderGap) {
         const CDPoint nearest(std::clamp(note.at.x, best.left(), best.right()),
                               std::clamp(note.at.y, best.top(), best.bottom()));
         Polyline({note.at, nearest}, {note.colour, 0.5});

@@ -63,6 +63,7 @@ public:
     // The surcharges, as rows of arrows that stand on the ground. `size` sets the length of the arrows (5 is usual),
     // and q, when it has a value, is shown in place of each load's own.
     void Draw(ViewInf* pVif, const CShape* pGround, COLORREF colour, int size, double q = NO_VALUE) const;
-    void DrawOn(Sketch& sketch, const CShape& ground, COLORREF colour, int size, const QString& prefix = {},
-                double q = NO_VALUE) const;
+    // Returns how far above the ground the arrows reach.
+    double DrawOn(Sketch& sketch, const CShape& ground, COLORREF colour, int size, const QString& prefix = {},
+                  double q = NO_VALUE) const;
 };

@@ -77,7 +77,7 @@ QRectF StageWindow(const ViewInf& vif, const CCase& source, int stage)
     if (const auto* soil = static_cast<const CSpPocketLine*>(source.GetShape(SHAPE_POCKET, 0)); soil && stage == 2)
         window |= BoundsOf(soil->m_Polygon).adjusted(-1, -1, 1, 1);
     const double margin = candidate->m_dH1;
-    return window.adjusted(-margin, 0, margin, 0) & AreaOf(vif);
+    return window.adjusted(-margin, 0, margin, margin / 2) & AreaOf(vif);
 }
 
 // The centres of a search may lie outside the area.

@@ -1,5 +1,6 @@
 // Sketches of the examined wall, or of the wall on fill, from its results. The slope is always on the right, so that
 // x and y are the arms in the tables beside them.
+#include "core/drawing/DrawCandidate.h"
 #include "core/model/Design.h"
 #include "core/numbers/Format.h"
 #include "core/wall/CalcRet.h"
@@ -45,11 +46,13 @@ void SketchGround(Sketch& sketch, const Figure& figure, double reach)
     }
     const WallGeometry& geometry = figure.Candidate()->m_Geometry;
     const auto draw = [&](const Points& line, const CPen& pen) {
-        sketch.Polyline(Between(geometry.frame.LineToWall(line), front, reach), pen);
+        if (!line.empty() && line.front().x < reach && line.back().x > front)
+            sketch.Polyline(Between(line, std::max(front, line.front().x), std::min(reach, line.back().x)), pen);
     };
-    draw(geometry.excavatedGround, {kGroundPen.colour, 0.7, PS_DASH});
-    draw(geometry.completedGround, kGroundPen);
-    draw(geometry.GroundWithDeposit(std::min(figure.kase, LOADCASE_HOUKAI_TAISEKI)), kGroundPen);
+    draw(geometry.frame.LineToWall(geometry.excavatedGround), {kGroundPen.colour, 0.7, PS_DASH});
+    for (const Points& line : FinishedGroundOf(*figure.Candidate()))
+        draw(line, kGroundPen);
+    draw(ToWall(figure, geometry.depositSurface[std::min(figure.kase, LOADCASE_HOUKAI_TAISEKI)]), kGroundPen);
 }
 
 void AddForce(WallFigure& wall, const Figure& figure, const KAJU_SYUUKEI& row, const QString& label)
@@ -118,13 +121,17 @@ void DrawForces(const Figure& figure)
         if (part.bData && result.m_Jiju.dV > 0)
             centroid = centroid + CDPoint(part.dX, part.dY) * (part.dV / result.m_Jiju.dV);
     if (figure.kase == LOADCASE_HOUKAI_TAISEKI) {
-        for (int share = 2; share < int(result.m_HoukaiKaju.size()); ++share)
-            AddForce(wall, figure, result.m_HoukaiKaju[share], QString("P{_%1}").arg(share - 1));
+        int share = 2;
+        for (const char* label : {"崩壊土圧(柵部)", "崩壊土圧(等分布部)", "崩壊土圧(三角形部)", "背面土圧"})
+            AddForce(wall, figure, result.m_HoukaiKaju[share++], label);
     } else {
         AddForce(wall, figure, result.m_Doatu, "土圧");
     }
     AddForce(wall, figure, result.m_Suiatu, "水圧");
-    AddForce(wall, figure, result.m_Syougeki, "衝撃力");
+    // A level force has no x of its own.
+    KAJU_SYUUKEI impact = result.m_Syougeki;
+    impact.dX = figure.Form().BackX(Origin(figure).y + impact.dY) - Origin(figure).x;
+    AddForce(wall, figure, impact, "衝撃力");
     for (int i = 0; figure.Candidate() && i < CKajuCond::kCount; ++i)
         AddForce(wall, figure, result.m_OtherKaju[i],
                  figure.Candidate()->GetKajuCond(figure.kase).m_OtherKaju[i].m_strName);
