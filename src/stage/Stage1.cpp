@@ -1,8 +1,8 @@
 #include "stage/Stage1.h"
 
-#include "inputdlg/AddKajuDlg.h"
 #include "common/HostApp.h"
 #include "common/HostMessages.h"
+#include "inputdlg/AddKajuDlg.h"
 #include "inputdlg/DanmenCondDlg.h"
 #include "inputdlg/DoatuCondDlg.h"
 #include "inputdlg/ImpactDlg.h"
@@ -23,8 +23,9 @@ int CStage1::DoCommand(int id)
                       {{9, &CStage1::Command109},
                        {10, &CStage1::Command110},
                        {11, &CStage1::Command111},
+                       {12, &CStage1::Command112},
                        {13, &CStage1::Command113},
-                       {14, &CStage1::Command114}, {12, &CStage1::Command112}});
+                       {14, &CStage1::Command114}});
 }
 
 void CStage1::ClearDlg()
@@ -53,6 +54,13 @@ void CStage1::Command110()
 void CStage1::Command111()
 {
     CDoatuCondDlg dialog;
+    dialog.SetCase(m_pCase);
+    dialog.DoModal();
+}
+
+void CStage1::Command112()
+{
+    CAddKajuDlg dialog;
     dialog.SetCase(m_pCase);
     dialog.DoModal();
 }
@@ -92,11 +100,4 @@ void CStage1::Command114()
 void CStage1::SetPrintDataNum(int index)
 {
     CStageManage::SetPrintDataNum(index);
-}
-
-void CStage1::Command112()
-{
-    CAddKajuDlg dialog;
-    dialog.SetCase(m_pCase);
-    dialog.DoModal();
 }

@@ -23,9 +23,9 @@ public:
     void Command109(); // wall shape
     void Command110(); // excavation
     void Command111(); // earth pressure
+    void Command112(); // additional loads on the wall
     void Command113(); // impact and collapsed soil
     void Command114(); // stress check
-    void Command112(); // additional loads on the wall
 
     void SetKyoudoArray(CKyoudoArray* pArray) { m_pKyoudoArray = pArray; }
     // The candidate whose detail or stress lists the next print request is about.

@@ -1,6 +1,7 @@
 #include "core/wall/CalcRet.h"
 #include "inputdlg/PropertyDlg.h"
 #include "inputdlg/SliceConditionDlg.h"
+#include "stage/Stage0.h"
 #include "support/TestHost.h"
 
 using testing::ElementsAre;
@@ -134,4 +135,60 @@ TEST(PropertyDlg, AResetIsAskedForAndReachesEveryPage)
         EXPECT_EQ(FindField(dialog, "kh=").GetText(), "0.15");
     });
     EXPECT_EQ(*host.GetProperty(), CProperty());
+}
+
+TEST(BasicDialogs, LookingAtThemKeepsEveryValueAndResult)
+{
+    TestHost host;
+    host.Open("catch-wall", {{"cases.0.strata.0.gamma", "18.04"}, {"constants.kh", "0.153"}});
+    const QByteArray before = DesignToJson(host.GetDesign());
+    const auto accept = [](QWidget& dialog) { Click(dialog, "OK"); };
+    for (const auto& [stage, command] : {std::pair(0, 3), {0, 8}, {1, 12}, {3, 1}})
+        host.Run(stage, command, accept);
+    host.Run(0, 9);
+    accept(*FindWindow("上載荷重の設定"));
+    WithModal(CStage0::ShowTisoTable, accept);
+    WithModal([] { CSliceConditionDlg().DoModal(); }, accept);
+    WithModal([] { CSetCalcConditionDlg().DoModal(); }, accept);
+    UseConstants<CPropertyDlg>(host, [](QWidget& dialog) { Click(dialog, "閉じる"); });
+    host.GetDesign().DropStaleResults();
+    EXPECT_EQ(DesignToJson(host.GetDesign()), before);
+}
+
+TEST(BasicDialogs, EmptiedAndExtremeFieldsSurviveSaveAndOpen)
+{
+    for (const bool emptied : {true, false}) {
+        TestHost host;
+        host.Open("catch-wall", {}, Calculate::kNothing);
+        const auto fill = [&](QWidget& dialog) {
+            for (CQ_Edit* field : Visible<CQ_Edit>(dialog)) {
+                if (field->isEnabled())
+                    Enter(*field, emptied ? "" : QString::number(field->GetSpec().max, 'f', field->GetSpec().decimals));
+            }
+        };
+        const auto fillAndAccept = [&](QWidget& dialog) {
+            fill(dialog);
+            Click(dialog, "OK");
+        };
+        host.Run(0, 8, fillAndAccept);
+        host.Run(1, 12, fillAndAccept);
+        host.Run(0, 9);
+        fillAndAccept(*FindWindow("上載荷重の設定"));
+        WithModal([] { CSliceConditionDlg().DoModal(); }, fillAndAccept);
+        UseConstants<CPropertyRefDlg>(host, fill);
+        UseConstants<CPropertyDlg>(host, [&](QWidget& dialog) {
+            ChooseTab(dialog, 2);
+            Click(dialog, "任意");
+            for (int tab = 0; tab < 3; ++tab) {
+                ChooseTab(dialog, tab);
+                fill(dialog);
+            }
+        });
+        const auto opened = DesignFrom(DesignToJson(host.GetDesign(), false), Calculate::kNothing);
+        const CCase& openedCase = *opened->m_Cases.GetActiveCasePtr();
+        EXPECT_EQ(opened->m_Property, *host.GetProperty()) << emptied;
+        EXPECT_EQ(opened->m_Slicing, host.GetDesign().m_Slicing) << emptied;
+        EXPECT_EQ(openedCase.m_KajuCond, host.Case().m_KajuCond) << emptied;
+        EXPECT_EQ(*openedCase.GetTisoProp(0), *host.Case().GetTisoProp(0)) << emptied;
+    }
 }
