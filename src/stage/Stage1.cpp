@@ -8,6 +8,7 @@
 #include "inputdlg/ImpactDlg.h"
 #include "inputdlg/InputDigDlg.h"
 #include "inputdlg/InputYohekiDlg.h"
+#include "rundlg/trial/RepeatCondDlg.h"
 #include "stage/StageManage.h"
 
 CStage1::CStage1() = default;
@@ -20,7 +21,9 @@ CStage1::~CStage1()
 int CStage1::DoCommand(int id)
 {
     return RunCommand(this, id,
-                      {{9, &CStage1::Command109},
+                      {{1, &CStage1::Command101},
+                       {5, &CStage1::Command105},
+                       {9, &CStage1::Command109},
                        {10, &CStage1::Command110},
                        {11, &CStage1::Command111},
                        {12, &CStage1::Command112},
@@ -30,6 +33,9 @@ int CStage1::DoCommand(int id)
 
 void CStage1::ClearDlg()
 {
+    if (m_pRepeatCondDlg)
+        m_pRepeatCondDlg->DestroyWindow();
+    m_pRepeatCondDlg.reset();
     if (m_pImpactDlg)
         m_pImpactDlg->DestroyWindow();
     m_pImpactDlg.reset();

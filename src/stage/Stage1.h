@@ -7,6 +7,7 @@
 
 class CImpactDlg;
 class CKyoudoArray;
+class CRepeatCondDlg;
 
 class CStage1 : public CStageBase
 {
@@ -20,6 +21,8 @@ public:
     int DoCommand(int id) override;
     void ClearDlg() override;
 
+    void Command101(); // repeat conditions
+    void Command105(); // candidate list
     void Command109(); // wall shape
     void Command110(); // excavation
     void Command111(); // earth pressure
@@ -27,11 +30,15 @@ public:
     void Command113(); // impact and collapsed soil
     void Command114(); // stress check
 
+    // Runs the trial calculation and shows its candidates. False when it was refused or cancelled.
+    bool SetCalcData();
+
     void SetKyoudoArray(CKyoudoArray* pArray) { m_pKyoudoArray = pArray; }
     // The candidate whose detail or stress lists the next print request is about.
     void SetPrintDataNum(int index);
 
 private:
     CKyoudoArray* m_pKyoudoArray = nullptr;
+    std::unique_ptr<CRepeatCondDlg> m_pRepeatCondDlg;
     std::unique_ptr<CImpactDlg> m_pImpactDlg;
 };

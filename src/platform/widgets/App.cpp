@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QPalette>
+#include <QStyle>
 #include <QTranslator>
 #include <utility>
 
@@ -55,6 +57,11 @@ void InitLook()
     QFont font("IPAPGothic");
     font.setPixelSize(13);
     QApplication::setFont(font);
+    // The sketches and verdict colours are made for a light ground, and a disabled field often shows a computed value.
+    QPalette colours = QApplication::style()->standardPalette();
+    colours.setColor(QPalette::Disabled, QPalette::Text, QColor(100, 100, 100));
+    colours.setColor(QPalette::Disabled, QPalette::WindowText, QColor(145, 145, 145));
+    QApplication::setPalette(colours);
     auto* japanese = new QTranslator(qApp);
     if (japanese->load("qtbase_ja", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(japanese);

@@ -58,6 +58,7 @@ CReadout::CReadout(int width, Qt::Alignment alignment)
 CButton::CButton(const QString& caption, Handler handler) : QPushButton(caption), onClick(std::move(handler))
 {
     setAutoDefault(false);
+    setMinimumWidth(std::max(sizeHint().width(), fontMetrics().horizontalAdvance(caption) + 24));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(this, &QPushButton::clicked, this, [this] {
         if (onClick && (cancels || CommitEdits(this)))
