@@ -41,7 +41,8 @@ bool CRepeat::CheckData(int wallKind) const
 
 void CRepeat::ReplaceRange(const CCase*)
 {
-    if (HasValues(m_dXFrom, m_dXTo) && m_dXTo < m_dXFrom)
+    // With the position fixed the end of X is hidden, and must not take the place of the X that was entered.
+    if (m_nMethod != kBestHeight && HasValues(m_dXFrom, m_dXTo) && m_dXTo < m_dXFrom)
         std::swap(m_dXFrom, m_dXTo);
     if (HasValues(m_dYFrom, m_dYTo) && m_dYTo > m_dYFrom)
         std::swap(m_dYFrom, m_dYTo);

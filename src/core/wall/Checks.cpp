@@ -33,7 +33,8 @@ QString StrataProblem(const CCase& source)
 {
     for (int i = 0; i < source.GetTisoPropCount(); ++i) {
         const CTisoProp& stratum = *source.GetTisoProp(i);
-        const QString problem = MissingEntries("土質定数の設定", {{"摩擦係数 μ", stratum.m_dMu}, {"許容支持力 qa", stratum.m_dQa}});
+        const QString problem =
+            MissingEntries("土質定数の設定", {{"摩擦係数 μ", stratum.m_dMu}, {"許容支持力 qa", stratum.m_dQa}});
         if (!problem.isEmpty())
             return QString("地層%1: ").arg(i + 1) + problem;
     }
@@ -83,7 +84,7 @@ QString EarthProblem(const CCase& source)
                                        {"常時の堆積勾配 β", earth.m_dBeta[0], source.m_bTaiseki},
                                        {"地震時の堆積勾配 β", earth.m_dBeta[1], source.m_bTaiseki && quake},
                                        {"試行くさびの開始位置 hs", earth.m_dHs, pressed && earth.m_bStartAway}}),
-         pressed ? AngleProblem(kEarthDialog, TrialAngles(earth), earth.m_dPhi) : "",
+         pressed ? AngleProblem(kEarthDialog, TrialAngles(earth), earth.m_bFixAngle, earth.m_dPhi) : "",
          noWaterLine ? "地下水位を考慮するには、地下水位線を入力してください。" : "",
          earth.m_bTikasui && !noWaterLine && source.GetActiveShape(SHAPE_WATER)->IsOverhang()
              ? "地下水位線は、左から右へ戻らずに入力してください。"
@@ -97,14 +98,14 @@ QString CaseConstantsProblem(const CCase& source)
     const bool quake = source.m_bJisin;
     const bool water = source.m_CalcCond.m_bTikasui;
     return FirstOf({ConstantsProblem(constants, WallOf(source)),
-                    MissingEntries(kConstantsDialog,
-                                   {{"掘削制限高さ h5", constants.m_dH5},
-                                    {"水の単位体積重量 γw", constants.m_dGanmaW, water},
-                                    {"地下水位以下で差し引く値", constants.m_dGanmaDeduct, water},
-                                    {"設計水平震度 kh", constants.m_dKh, quake},
-                                    {"地震時の安全率 Fs", constants.m_dFsJisin, quake, true},
-                                    {"地震時の割増し係数", constants.m_dWarimasiJisin, quake},
-                                    {"地震時の壁面摩擦角 δE", constants.m_dDeltaE, quake && constants.m_nDeltaMode != 0}})});
+                    MissingEntries(kConstantsDialog, {{"掘削制限高さ h5", constants.m_dH5},
+                                                      {"水の単位体積重量 γw", constants.m_dGanmaW, water},
+                                                      {"地下水位以下で差し引く値", constants.m_dGanmaDeduct, water},
+                                                      {"設計水平震度 kh", constants.m_dKh, quake},
+                                                      {"地震時の安全率 Fs", constants.m_dFsJisin, quake, true},
+                                                      {"地震時の割増し係数", constants.m_dWarimasiJisin, quake},
+                                                      {"地震時の壁面摩擦角 δE", constants.m_dDeltaE,
+                                                       quake && constants.m_nDeltaMode != 0}})});
 }
 
 QString LoadsProblem(const CCase& source)
@@ -132,35 +133,34 @@ QString ImpactProblem(const CCase& source)
     const CImpact& impact = source.m_Impact;
     const CProperty& constants = source.GetProperty();
     const bool entered = impact.m_nVWMethod != 0;
-    return FirstOf({WallOf(source).GetActiveYohekiKind() > YOHEKI_LEANING
-                        ? "衝撃力を考慮する場合は、重力式またはもたれ式の擁壁を選んでください。"
-                        : "",
-                    impact.m_ptTop.IsSet() ? "" : MissingEntries(kImpactDialog, {{"斜面上端", NO_VALUE}}),
-                    impact.m_ptBottom.IsSet()
-                        ? ""
-                        : MissingEntries(kImpactDialog, {{"斜面下端", NO_VALUE, impact.m_bSetBottom}}),
-                    MissingEntries(kImpactDialog, {{"堆積勾配 β", impact.m_dBeta},
-                                                   {"崩壊土砂量 V", impact.m_dV, entered, true},
-                                                   {"崩壊幅 W", impact.m_dW, entered, true},
-                                                   {"移動の高さ hsm", impact.m_dHsm, true, true},
-                                                   {"密度 ρm", impact.m_dRhoM, true, true},
-                                                   {"比重 σ", impact.m_dSigma, true, true},
-                                                   {"容積濃度 c", impact.m_dConc, true, true},
-                                                   {"流体抵抗係数 fb", impact.m_dFb, true, true},
-                                                   {"衝撃力緩和係数 α'", impact.m_dAlpha, true, true},
-                                                   {"壁面摩擦角 δd´", impact.m_dDeltaD},
-                                                   {"単位体積重量 γd", impact.m_dGamma, true, true},
-                                                   {"せん断抵抗角 φd", impact.m_dPhi}}),
-                    (impact.m_dSigma - 1.0) * impact.m_dConc > -1.0
-                        ? ""
-                        : "土石等の比重 σ と容積濃度 c の組合せが成り立ちません。値を見直してください。",
-                    AngleProblem(kImpactDialog, TrialAngles(impact), impact.m_dPhi),
-                    BuoyancyProblem(source, kImpactDialog, impact.m_dGamma),
-                    MissingEntries(kConstantsDialog, {{"重力加速度 g", constants.m_dG, true, true},
-                                                      {"衝撃力作用時の安全率 Fs", constants.m_dFsSyougeki, true, true},
-                                                      {"崩壊土砂堆積時の安全率 Fs", constants.m_dFsHoukai, true, true},
-                                                      {"衝撃力作用時の割増し係数", constants.m_dWarimasiSyougeki},
-                                                      {"崩壊土砂堆積時の割増し係数", constants.m_dWarimasiHoukai}})});
+    return FirstOf(
+        {WallOf(source).GetActiveYohekiKind() > YOHEKI_LEANING
+             ? "衝撃力を考慮する場合は、重力式またはもたれ式の擁壁を選んでください。"
+             : "",
+         impact.m_ptTop.IsSet() ? "" : MissingEntries(kImpactDialog, {{"斜面上端", NO_VALUE}}),
+         impact.m_ptBottom.IsSet() ? "" : MissingEntries(kImpactDialog, {{"斜面下端", NO_VALUE, impact.m_bSetBottom}}),
+         MissingEntries(kImpactDialog, {{"堆積勾配 β", impact.m_dBeta},
+                                        {"崩壊土砂量 V", impact.m_dV, entered, true},
+                                        {"崩壊幅 W", impact.m_dW, entered, true},
+                                        {"移動の高さ hsm", impact.m_dHsm, true, true},
+                                        {"密度 ρm", impact.m_dRhoM, true, true},
+                                        {"比重 σ", impact.m_dSigma, true, true},
+                                        {"容積濃度 c", impact.m_dConc, true, true},
+                                        {"流体抵抗係数 fb", impact.m_dFb, true, true},
+                                        {"衝撃力緩和係数 α'", impact.m_dAlpha, true, true},
+                                        {"壁面摩擦角 δd´", impact.m_dDeltaD},
+                                        {"単位体積重量 γd", impact.m_dGamma, true, true},
+                                        {"せん断抵抗角 φd", impact.m_dPhi}}),
+         (impact.m_dSigma - 1.0) * impact.m_dConc > -1.0
+             ? ""
+             : "土石等の比重 σ と容積濃度 c の組合せが成り立ちません。値を見直してください。",
+         AngleProblem(kImpactDialog, TrialAngles(impact), impact.m_bFixAngle, impact.m_dPhi),
+         BuoyancyProblem(source, kImpactDialog, impact.m_dGamma),
+         MissingEntries(kConstantsDialog, {{"重力加速度 g", constants.m_dG, true, true},
+                                           {"衝撃力作用時の安全率 Fs", constants.m_dFsSyougeki, true, true},
+                                           {"崩壊土砂堆積時の安全率 Fs", constants.m_dFsHoukai, true, true},
+                                           {"衝撃力作用時の割増し係数", constants.m_dWarimasiSyougeki},
+                                           {"崩壊土砂堆積時の割増し係数", constants.m_dWarimasiHoukai}})});
 }
 
 } // namespace
@@ -177,11 +177,12 @@ QString MissingEntries(const char* dialog, std::initializer_list<Entry> entries)
     return names.isEmpty() ? QString() : QString("[%1] で %2 を入力してください。").arg(dialog, names.join("、"));
 }
 
-QString AngleProblem(const char* dialog, const Steps& angles, double phi)
+QString AngleProblem(const char* dialog, const Steps& angles, bool fixed, double phi)
 {
-    const bool range = HasValue(angles.to);
-    const QString missing = MissingEntries(
-        dialog, {{"試行くさびの角度 ω", angles.from}, {"試行くさびの増加角度", angles.pitch, range, true}});
+    const bool range = !fixed;
+    const QString missing = MissingEntries(dialog, {{"試行くさびの角度 ω", angles.from},
+                                                    {"試行くさびの終了角度", angles.to, range},
+                                                    {"試行くさびの増加角度", angles.pitch, range, true}});
     if (!missing.isEmpty())
         return missing;
     if (range && angles.to < angles.from)
@@ -205,9 +206,9 @@ QString ConstantsProblem(const CProperty& constants, const CForm& wall)
 
 bool CCase::CheckCalcData() const
 {
-    return Passes(FirstOf({StrataProblem(*this), WallOf(*this).Problem(), DigProblem(*this),
-                           CaseConstantsProblem(*this), EarthProblem(*this), LoadsProblem(*this),
-                           AllowableStressProblem(*this)}));
+    return Passes(
+        FirstOf({StrataProblem(*this), WallOf(*this).Problem(), DigProblem(*this), CaseConstantsProblem(*this),
+                 EarthProblem(*this), LoadsProblem(*this), AllowableStressProblem(*this)}));
 }
 
 bool CCase::CheckFormTossyutu() const

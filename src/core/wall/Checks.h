@@ -19,6 +19,6 @@ struct Entry {
 // Names the needed entries of a dialog that are empty or impossible.
 QString MissingEntries(const char* dialog, std::initializer_list<Entry> entries);
 // A range of trial angles must hold one at which a wedge of that φ can slide.
-QString AngleProblem(const char* dialog, const Steps& angles, double phi);
+QString AngleProblem(const char* dialog, const Steps& angles, bool fixed, double phi);
 // The constants of the normal load case.
 QString ConstantsProblem(const CProperty& constants, const CForm& wall);

@@ -34,7 +34,7 @@ QString CKotei::Problem() const
                                                             {"摩擦係数 μ", m_dKeisu},
                                                             {"単位体積重量 γt", m_dPerWeight, true, true},
                                                             {"せん断抵抗角 φ", m_dResist}}),
-                                   AngleProblem(kDialog, {m_dWedgeStart, m_dWedgeEnd, m_dAngle}, m_dResist),
+                                   AngleProblem(kDialog, {m_dWedgeStart, m_dWedgeEnd, m_dAngle}, false, m_dResist),
                                    ConstantsProblem(OrInitial(m_pProperty), wall)}) {
         if (!problem.isEmpty())
             return problem;

@@ -114,7 +114,7 @@ bool BackCrossesGround(const Site& site)
         return corner.x > site.wall.m_dB2 && HeightBefore(site.natural, corner.x) > corner.y + kTouching;
     };
     const auto inWall = [&](const CDPoint& vertex) {
-        return vertex.y > 0.0 && vertex.y < site.wall.m_dH1 && vertex.x < XAtHeight(site.back, vertex.y) - kTouching;
+        return vertex.y > 0.0 && vertex.x < XAtHeight(site.back, vertex.y) - kTouching;
     };
     return std::ranges::any_of(site.back, buried) || std::ranges::any_of(site.natural, inWall);
 }

@@ -1,6 +1,7 @@
 // The trial wedges: where a slip line runs, what lies above it, and how hard that pushes.
 #include "core/wall/Wedge.h"
 
+#include "core/geometry/Polyline.h"
 #include "core/numbers/Angle.h"
 #include "core/wall/Profile.h"
 #include "core/wall/Strips.h"
@@ -182,7 +183,9 @@ void Wedge::Describe(Thrust& thrust) const
             thrust.push[i - 1] = m_push[i - 1];
         }
         const double to = m_blocks[i].dEnd;
-        thrust.figure.blocks.push_back(Enclosed(Between(m_lower, from, to), Between(m_upper, from, to)));
+        // Behind a crib's foundation the cut may stand above the pressure plane; there is no wedge soil there.
+        const Points top = Between(m_upper, from, to);
+        thrust.figure.blocks.push_back(Enclosed(PressedBelow(Between(m_lower, from, to), top), top));
         from = to;
     }
     thrust.figure.slip = m_slip;

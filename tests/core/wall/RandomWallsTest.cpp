@@ -1,0 +1,272 @@
+// All eleven walls on odd sections under random conditions: what must hold whatever the input.
+#include "Walls.h"
+#include "core/geometry/Polyline.h"
+#include "core/model/Progress.h"
+
+#include <random>
+
+namespace {
+
+constexpr int kRounds = 330;
+
+// Values on coarse grids, so that vertices, faces and levels often coincide exactly.
+class Dice
+{
+public:
+    explicit Dice(int seed) : m_engine(seed) {}
+    int Below(int count) { return int(m_engine() % count); }
+    double OneOf(std::initializer_list<double> values) { return values.begin()[Below(int(values.size()))]; }
+
+private:
+    std::mt19937 m_engine;
+};
+
+// Repeated and collinear vertices, vertical steps up and down, flats and dips.
+Points OddGround(Dice& dice)
+{
+    Points ground = {{-5, 0}, {2, 0}, {8, 0}};
+    while (ground.back().x < 35) {
+        const CDPoint next = ground.back() + CDPoint(dice.OneOf({0, 0.5, 1, 2, 4}), dice.OneOf({-1, 0, 0, 1, 2, 3}));
+        ground.emplace_back(next.x, std::max(next.y, -1.0));
+    }
+    ground.emplace_back(45, std::max(ground.back().y, 1.0));
+    return ground;
+}
+
+void Randomise(CCase& c, int seed)
+{
+    Dice dice(seed);
+    const Points ground = OddGround(dice);
+    c.SetShapePoints(SHAPE_GROUND, ground);
+    c.SetTisoLines({{{0, -2}, {12, dice.OneOf({-2, 0})}, {30, dice.OneOf({0, 8})}}});
+    c.SetShapePoints(SHAPE_WATER, {{0, dice.OneOf({-3, 0})}, {20, dice.OneOf({0, 3, 9})}});
+
+    CForm wall = SampleWall(seed % YOHEKI_COUNT);
+    if (wall.Uses(&CForm::m_dN2))
+        wall.m_dN2 = dice.OneOf({0, 0.2, 0.4});
+    wall.CountBack();
+    c.m_FormCond.SetActiveForm(wall);
+    c.m_bTaiseki = dice.Below(2);
+
+    CDigShave& dig = c.m_DigShave;
+    dig.m_dB1 = dice.OneOf({0, 0.3, 1}), dig.m_dN1 = dice.OneOf({0.3, 0.5, 1}), dig.m_dH1 = dice.OneOf({0, 0.5, 1});
+    dig.m_dH2 = dice.OneOf({0, 0.8, 1, 3.8}), dig.m_bMatiuke = dig.m_dH1 > 0 && dice.Below(2);
+    dig.m_bFixB2 = dice.Below(3) == 0, dig.m_dB2 = dice.OneOf({2, 5});
+    dig.m_bRework = dice.Below(2), dig.m_dB3 = dice.OneOf({0, 1}), dig.m_dH3 = dice.OneOf({0, 2});
+    dig.m_dH4 = dice.OneOf({1, 5}), dig.m_dN2 = dice.OneOf({0.3, 0.8}), dig.m_dN3 = 0.2;
+
+    CCalcCond& earth = c.m_CalcCond;
+    earth.m_nDoatuKind = dice.Below(3) == 0, earth.m_nCutMethod = dice.Below(2), earth.m_bTikasui = dice.Below(2);
+    earth.m_nNenchaku = {dice.Below(3), dice.Below(3)}, earth.m_dC = dice.OneOf({0, 3, 30});
+    earth.m_dBeta = {dice.OneOf({0, 20, 45, 80}), dice.OneOf({0, 30})};
+    earth.m_bStartAway = dice.Below(4) == 0, earth.m_dHs = dice.OneOf({0.5, 3, 6});
+    earth.m_dOmegaFrom = 0, earth.m_dOmegaTo = 89, earth.m_dOmegaStep = 5;
+
+    c.m_KajuCond[dice.Below(2)].m_TopKaju[1] = {"積雪", dice.OneOf({5, 12}), 30, 10};
+    c.m_KajuCond[dice.Below(2)].m_OtherKaju[3] = {"柵", dice.Below(2), 2, 1, 5, dice.OneOf({-400, -5, 5})};
+    c.m_DanmenCond.m_Tatekabe = {{{0, 0.0}, {1, dice.OneOf({0, 0.8, 1})}, {0, dice.OneOf({2.2, 3, 3.5, 9})}}};
+    c.m_DanmenCond.m_Tumasaki = {{{0, 0.0}, {0, dice.OneOf({0.1, 0.3, NO_VALUE})}}};
+
+    CImpact& impact = c.m_Impact;
+    impact.m_bImpact = wall.GetActiveYohekiKind() <= YOHEKI_LEANING && dice.Below(4) > 0;
+    impact.m_ptTop = ground[ground.size() / 2], impact.m_bJoujiKaju = dice.Below(2), impact.m_nUnder5m = dice.Below(2);
+    impact.m_ptBottom = ground[4], impact.m_dBeta = dice.OneOf({0, 20, 60});
+    impact.m_bSetBottom = impact.m_ptTop.y > impact.m_ptBottom.y && dice.Below(2);
+
+    CRepeat& repeat = c.m_Repeat;
+    repeat.m_nMethod = dice.Below(2), repeat.m_dXFrom = 4, repeat.m_dXTo = 16, repeat.m_dXPitch = 2;
+    repeat.m_dHTo = NO_VALUE, repeat.m_dYFrom = dice.OneOf({-1, 1});
+}
+
+void Move(CCase& c, const WallFrame& frame)
+{
+    const auto moveX = [&](double& x) { x = HasValue(x) ? frame.ToSection(CDPoint(x, 0)).x : x; };
+    std::vector<Points> lines = c.GetTisoLines();
+    for (Points& line : lines)
+        line = frame.LineToSection(line);
+    c.SetAreaLeft(-999), c.SetAreaBottom(c.GetAreaBottom() + frame.toe.y);
+    for (const int kind : {SHAPE_GROUND, SHAPE_WATER})
+        c.SetShapePoints(kind, frame.LineToSection(c.GetShapePoints(kind)));
+    c.SetTisoLines(lines);
+    c.CreateTisoPolyProc();
+    for (CKajuCond& loads : c.m_KajuCond)
+        moveX(loads.m_TopKaju[1].m_dXStart), moveX(loads.m_TopKaju[1].m_dXEnd);
+    c.m_Impact.m_ptTop = frame.ToSection(c.m_Impact.m_ptTop);
+    c.m_Impact.m_ptBottom = frame.ToSection(c.m_Impact.m_ptBottom);
+    moveX(c.m_Repeat.m_dXFrom), moveX(c.m_Repeat.m_dXTo);
+    c.m_Repeat.m_dYFrom += frame.toe.y;
+}
+
+std::vector<const CAntei*> Results(const CCalcRet& candidate)
+{
+    std::vector<const CAntei*> results;
+    for (int kase = 0; kase < LOADCASE_COUNT; ++kase) {
+        results.push_back(candidate.m_pAntei[kase]);
+        for (const CDanmenSyousa* section : candidate.m_pTatekabe)
+            results.push_back(section->GetDanAntei(kase));
+        for (const CDanmenSyousa* section : candidate.m_pTumasaki)
+            results.push_back(section->GetDanAntei(kase));
+    }
+    return results;
+}
+
+// What does not depend on where the section lies.
+std::vector<double> Numbers(const CCalcRet& c)
+{
+    const WallGeometry& geometry = c.m_Geometry;
+    const CImpactRet& impact = c.m_ImpactRet;
+    std::vector<double> numbers = {double(c.m_nJudgeHaiti),
+                                   c.m_dCB,
+                                   c.m_dFaceH,
+                                   c.m_dFenceMinH,
+                                   c.m_dDigVol,
+                                   c.m_dPocketV,
+                                   impact.m_dFsm,
+                                   impact.m_dVd,
+                                   impact.m_dHd,
+                                   PolygonArea(geometry.frontFill),
+                                   PolygonArea(geometry.backFill)};
+    for (const CAntei* r : Results(c)) {
+        numbers.insert(numbers.end(), {double(r->m_nAnteiHantei), r->m_dDoatuP, r->m_dHoukaiP, r->m_Goukei.dV,
+                                       r->m_Goukei.dH, r->m_Goukei.dVX, r->m_Goukei.dHY, r->m_dE, r->m_dQ1,
+                                       r->m_dKatudouFs, r->m_dSigma2, r->m_dTau, r->m_dBubunA, r->m_dHoukaiC});
+    }
+    return numbers;
+}
+
+// The strips of each block add up to its areas, and those to the polygon that is drawn.
+void ExpectWedgeAddsUp(const std::vector<DOATU_BUBUN>& blocks, const std::vector<CArea>& strips,
+                       const WedgeFigure& figure)
+{
+    auto strip = strips.begin();
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        std::array<double, 4> left = {blocks[i].dA1, blocks[i].dA2, blocks[i].dA3, blocks[i].dA4};
+        EXPECT_NEAR(left[0] + left[1] + left[2] + left[3], PolygonArea(figure.blocks[i]), 1e-3);
+        for (; strip != strips.end() && strip->m_dPos < blocks[i].dEnd; ++strip) {
+            for (int kind = 0; kind < 4; ++kind)
+                left[kind] -= (strip->m_dL1[kind] + strip->m_dL2[kind]) / 2 * strip->m_dH;
+        }
+        EXPECT_THAT(left, testing::Each(testing::DoubleNear(0, 1e-6)));
+    }
+    EXPECT_TRUE(strip == strips.end());
+}
+
+double AreaUnder(Points line)
+{
+    EXPECT_TRUE(std::ranges::is_sorted(line, [](CDPoint a, CDPoint b) { return a.x < b.x - 1e-8; }));
+    line.insert(line.end(), {{line.back().x, -50}, {line.front().x, -50}});
+    return PolygonArea(line);
+}
+
+void ExpectEarthworksAddUp(const CCalcRet& candidate, const Points& ground)
+{
+    const WallGeometry& geometry = candidate.m_Geometry;
+    const double excavated = AreaUnder(geometry.excavatedGround);
+    EXPECT_NEAR(AreaUnder(ground) - excavated, candidate.m_dDigVol / 10, 0.005);
+
+    // Under a back that leans out there is air as well.
+    const double added = AreaUnder(geometry.completedGround) - excavated;
+    const double built =
+        PolygonArea(geometry.outline) + PolygonArea(geometry.frontFill) + PolygonArea(geometry.backFill);
+    const double collapsed = AreaUnder(geometry.GroundWithDeposit(LOADCASE_HOUKAI_TAISEKI)) - excavated - added;
+    const double deposit = AreaUnder(geometry.GroundWithDeposit(LOADCASE_USUAL_TAISEKI)) - excavated;
+    EXPECT_GE(added, built - 1e-5);
+    if (candidate.m_bTaiseki && candidate.m_dPocketV > 0) {
+        EXPECT_NEAR(deposit, built + candidate.m_dPocketV, 1e-5);
+    }
+    if (candidate.m_Form.GetYohekiNum() == 0) {
+        EXPECT_NEAR(added, built, 1e-5);
+        EXPECT_NEAR(collapsed, PolygonArea(geometry.deposit[LOADCASE_HOUKAI_TAISEKI]), 1e-5);
+    }
+}
+
+void ExpectOkIsFounded(const CCalcRet& candidate, int kase)
+{
+    const CAntei& r = *candidate.m_pAntei[kase];
+    double vertical = r.m_Doatu.dV + r.m_Suiatu.dV;
+    for (int i = 0; i < 5; ++i)
+        vertical += r.m_JijuParts[i].dV + r.m_OtherKaju[i].dV;
+    EXPECT_NEAR(r.m_Goukei.dV, vertical, 1e-9);
+    if (r.m_nAnteiHantei != HANTEI_OK)
+        return;
+    EXPECT_TRUE(HasValues(r.m_dDoatuP, r.m_dE, r.GetMaxQ()));
+    EXPECT_GE(vertical * r.m_dMu, std::abs(r.m_Goukei.dH) * candidate.GetRequiredFs(kase) - 1e-6);
+    EXPECT_LE(r.m_dE, r.m_dEa);
+    EXPECT_LE(r.GetMaxQ(), r.m_dQa);
+    for (const DOATU_SIKOU& trial : r.m_SikouArray)
+        EXPECT_LE(trial.dP, r.m_dDoatuP + 1e-6);
+}
+
+} // namespace
+
+TEST(RandomWalls, ResultsAreFiniteAndAddUp)
+{
+    std::array<int, YOHEKI_COUNT> stable{};
+    for (int seed = 0; seed < kRounds && !HasFailure(); ++seed) {
+        Trial trial("catch-wall");
+        Randomise(trial.input, seed);
+        ASSERT_TRUE(trial.Run()) << seed << trial.reason.toStdString();
+        for (const auto& candidate : trial.input.m_CalcRetArray) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", x " << candidate->m_dX);
+            for (const double number : Numbers(*candidate))
+                ASSERT_TRUE(number == NO_VALUE || std::abs(number) < 1e12) << number;
+            if (!candidate->IsPlaced())
+                continue;
+            stable[seed % YOHEKI_COUNT] += candidate->GetJudgeCalc() == HANTEI_OK;
+            ExpectEarthworksAddUp(*candidate, trial.input.GetShapePoints(SHAPE_GROUND));
+            for (int kase = 0; kase < LOADCASE_COUNT; ++kase)
+                ExpectOkIsFounded(*candidate, kase);
+            for (const CAntei* result : Results(*candidate)) {
+                ExpectWedgeAddsUp(result->m_BubunArray, result->m_AreaArray, result->m_Wedge);
+                ExpectWedgeAddsUp(result->m_HoukaiBubunArray, result->m_HoukaiAreaArray, result->m_HoukaiWedge);
+            }
+        }
+    }
+    EXPECT_THAT(stable, testing::Each(testing::Gt(0))) << "the rounds must reach an OK with every wall";
+}
+
+TEST(RandomWalls, AMirroredOrShiftedSectionGivesTheSameResults)
+{
+    for (int seed = 0; seed < kRounds && !HasFailure(); ++seed) {
+        const WallFrame frame{seed % 3 == 0 ? CDPoint(0, 0) : CDPoint(-500, -300), seed % 3 == 1 ? 1.0 : -1.0};
+        Trial original("catch-wall");
+        Trial moved("catch-wall");
+        Randomise(original.input, seed);
+        Randomise(moved.input, seed);
+        Move(moved.input, frame);
+        ASSERT_TRUE(original.Run() && moved.Run()) << seed << moved.reason.toStdString();
+
+        const int count = original.input.GetCalcRetCount();
+        for (int i = 0; i < count; ++i) {
+            const CCalcRet& here = *original.input.GetCalcRet(i);
+            const CCalcRet& there = *moved.input.GetCalcRet(frame.direction > 0 ? i : count - 1 - i);
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", x " << here.m_dX);
+            EXPECT_THAT(Numbers(there), testing::Pointwise(testing::DoubleNear(1e-5), Numbers(here)));
+            EXPECT_EQ(there.m_Geometry.completedGround, frame.LineToSection(here.m_Geometry.completedGround));
+            EXPECT_EQ(there.m_pAntei[0]->m_Wedge.slip, frame.ToSection(here.m_pAntei[0]->m_Wedge.slip));
+        }
+    }
+}
+
+TEST(RandomWalls, NeitherThreadsNorCalculatingAgainChangeANumber)
+{
+    for (int seed = 0; seed < 2 * YOHEKI_COUNT; ++seed) {
+        Trial trial("catch-wall");
+        Randomise(trial.input, seed);
+        SetThreadCount(1);
+        ASSERT_TRUE(trial.Run());
+        const CCase alone = trial.input;
+        SetThreadCount(0);
+        ASSERT_TRUE(trial.Run());
+        for (int i = 0; i < alone.GetCalcRetCount(); ++i) {
+            CCalcRet& candidate = *trial.input.GetCalcRet(i);
+            EXPECT_EQ(Numbers(candidate), Numbers(*alone.GetCalcRet(i)));
+            candidate.m_pAntei = {};
+            candidate.m_pTatekabe = {};
+            candidate.CalcPressStab(&trial.input, nullptr);
+            candidate.CalcPressStabImpact(&trial.input, nullptr, true);
+            EXPECT_EQ(candidate.CalcDanmen(&trial.input), candidate.IsPlaced());
+            EXPECT_EQ(Numbers(candidate), Numbers(*alone.GetCalcRet(i))) << seed;
+        }
+    }
+}
