@@ -28,14 +28,29 @@ Qt::PenStyle ToQt(PenStyle style)
     return styles[style];
 }
 
+// A mark that has been moved with its view differs by rounding from the same mark drawn anew.
+bool Coincide(const QPainterPath& a, const QPainterPath& b)
+{
+    bool same = a.elementCount() == b.elementCount();
+    for (int i = 0; same && i < a.elementCount(); ++i)
+        same = (QPointF(a.elementAt(i)) - QPointF(b.elementAt(i))).manhattanLength() < 1e-3;
+    return same;
+}
+
 } // namespace
 
 void XorMarks::Toggle(const QPainterPath& mark)
 {
-    if (std::erase(m_marks, mark) == 0)
+    if (std::erase_if(m_marks, [&](const QPainterPath& other) { return Coincide(mark, other); }) == 0)
         m_marks.push_back(mark);
     if (onChanged)
         onChanged();
+}
+
+void XorMarks::Transform(const QTransform& change)
+{
+    for (QPainterPath& mark : m_marks)
+        mark = change.map(mark);
 }
 
 void XorMarks::Paint(QPainter& painter) const

@@ -58,6 +58,8 @@ public:
 
     void Toggle(const QPainterPath& mark);
     void Clear() { m_marks.clear(); }
+    // Takes the marks along when the view is zoomed or scrolled.
+    void Transform(const QTransform& change);
     bool IsEmpty() const { return m_marks.empty(); }
     void Paint(QPainter& painter) const;
 

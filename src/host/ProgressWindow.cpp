@@ -1,0 +1,66 @@
+#include "host/ProgressWindow.h"
+
+#include "platform/widgets/App.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+
+namespace {
+constexpr int kSteps = 1000;
+}
+
+ProgressWindow::ProgressWindow() = default;
+ProgressWindow::~ProgressWindow() = default;
+
+void ProgressWindow::Begin(const QString& title)
+{
+    if (m_titles.empty()) {
+        m_sinceBegin.start();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    m_titles.push_back(title);
+}
+
+bool ProgressWindow::Advance(std::size_t done, std::size_t total)
+{
+    // Events are handled only behind the modal bar, so nothing can be started or changed under the work.
+    if (!m_dialog) {
+        if (m_sinceBegin.elapsed() < m_delayMs)
+            return true;
+        m_dialog = std::make_unique<QProgressDialog>(m_titles.back(), "中止", 0, kSteps, TopWindow());
+        m_dialog->setWindowTitle(QApplication::applicationName());
+        m_dialog->setWindowModality(Qt::ApplicationModal);
+        m_dialog->setAutoReset(false);
+        m_dialog->setMinimumWidth(360);
+        m_dialog->show();
+        QApplication::changeOverrideCursor(Qt::BusyCursor);
+    }
+    // Cancelling, like Esc and the close box, hides the bar.
+    const auto cancelled = [this] { return !m_dialog->isVisible(); };
+    if (!cancelled()) {
+        m_dialog->setLabelText(m_titles.back());
+        m_dialog->setValue(total > 0 ? int(kSteps * done / total) : 0);
+    }
+    if (!cancelled())
+        QApplication::processEvents();
+    return !cancelled();
+}
+
+void ProgressWindow::End()
+{
+    m_titles.pop_back();
+    if (m_titles.empty()) {
+        m_dialog.reset();
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+CursorOverride::CursorOverride(Qt::CursorShape shape)
+{
+    QApplication::setOverrideCursor(shape);
+}
+
+CursorOverride::~CursorOverride()
+{
+    QApplication::restoreOverrideCursor();
+}
