@@ -3,14 +3,10 @@
 #include "platform/widgets/App.h"
 
 #include <QApplication>
-#include <QProgressDialog>
 
 namespace {
 constexpr int kSteps = 1000;
 }
-
-ProgressWindow::ProgressWindow() = default;
-ProgressWindow::~ProgressWindow() = default;
 
 void ProgressWindow::Begin(const QString& title)
 {
@@ -27,7 +23,7 @@ bool ProgressWindow::Advance(std::size_t done, std::size_t total)
     if (!m_dialog) {
         if (m_sinceBegin.elapsed() < m_delayMs)
             return true;
-        m_dialog = std::make_unique<QProgressDialog>(m_titles.back(), "中止", 0, kSteps, TopWindow());
+        m_dialog = new QProgressDialog(m_titles.back(), "中止", 0, kSteps, TopWindow());
         m_dialog->setWindowTitle(QApplication::applicationName());
         m_dialog->setWindowModality(Qt::ApplicationModal);
         m_dialog->setAutoReset(false);
@@ -50,7 +46,7 @@ void ProgressWindow::End()
 {
     m_titles.pop_back();
     if (m_titles.empty()) {
-        m_dialog.reset();
+        delete m_dialog;
         QApplication::restoreOverrideCursor();
     }
 }

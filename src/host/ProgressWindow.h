@@ -4,17 +4,13 @@
 #include "core/model/Progress.h"
 
 #include <QElapsedTimer>
-#include <memory>
+#include <QPointer>
+#include <QProgressDialog>
 #include <vector>
-
-class QProgressDialog;
 
 class ProgressWindow : public ProgressSink
 {
 public:
-    ProgressWindow();
-    ~ProgressWindow() override;
-
     int m_delayMs = 400; // work that is over sooner shows no bar
 
     bool IsRunning() const { return !m_titles.empty(); }
@@ -27,7 +23,7 @@ public:
 private:
     std::vector<QString> m_titles;
     QElapsedTimer m_sinceBegin;
-    std::unique_ptr<QProgressDialog> m_dialog;
+    QPointer<QProgressDialog> m_dialog;
 };
 
 // The cursor has this shape while one lives.

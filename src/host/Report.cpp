@@ -1,5 +1,6 @@
 #include "host/Report.h"
 
+#include "core/drawing/ViewInf.h"
 #include "stage/StageManage.h"
 
 Report::Report(CStageManage& manager, bool thenKotei) : m_manager(manager)
@@ -14,9 +15,14 @@ print::OutputHooks Report::Hooks()
         if (!m_progress)
             m_progress.emplace("ページを出力しています");
         const bool goOn = m_progress->Advance(done, total);
-        if (!goOn || done >= total)
+        if (!goOn || done + 1 >= total)
             m_progress.reset();
         return goOn;
     };
-    return {[this](CDC* dc) { m_manager.DrawPrintPict(dc, &m_writer); }, advance};
+    // The figures have a frame of their own, so a page does not depend on how the view is zoomed.
+    const auto drawFigures = [this](CDC* dc) {
+        ViewInf frame;
+        m_manager.DrawPrintPict(dc, &frame);
+    };
+    return {drawFigures, advance};
 }

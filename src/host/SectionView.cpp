@@ -96,8 +96,8 @@ void SectionView::Reframe(const std::function<void()>& change)
         change();
         // The middle of the view stays within the area, so that the section cannot be lost from sight.
         const CDPoint reach = CDPoint(m_vif.m_dRight - m_vif.m_dLeft, m_vif.m_dTop - m_vif.m_dBottom) / 2;
-        m_vif.m_Scroll = {std::clamp(m_vif.m_Scroll.x, -reach.x, reach.x),
-                          std::clamp(m_vif.m_Scroll.y, -reach.y, reach.y)};
+        m_vif.m_Scroll = CDPoint(std::clamp(m_vif.m_Scroll.x, -reach.x, reach.x),
+                          std::clamp(m_vif.m_Scroll.y, -reach.y, reach.y));
         m_vif.CalcScale();
     }
     m_marks.Transform(before.inverted() * WorldToDevice(m_vif));

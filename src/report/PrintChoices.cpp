@@ -2,7 +2,6 @@
 
 #include "core/model/Design.h"
 #include "core/wall/CalcRet.h"
-#include "report/PrintMode.h"
 
 namespace {
 
@@ -16,10 +15,10 @@ void AddWallChapters(PrintFlags& flags, const CCase& source, const CCalcRet& exa
         anyLoadCase |= flags[flag];
     };
     for (int kase = 0; kase < 4; ++kase)
-        offer(PRNCHK_LOADCASE + kase, kase, exam.IsStudied(kase));
-    offer(PRNCHK_IMPACT, 4, source.m_bImpactCalc && exam.m_ImpactRet.m_nImpactState != IMPACT_LEFT_OUT);
+        offer(kLoadCaseFlags[kase], kase, exam.IsStudied(kase));
+    offer(PRNCHK_SYOUGEKI, 4, source.m_bImpactCalc && exam.m_ImpactRet.m_nImpactState != IMPACT_LEFT_OUT);
 
-    flags[PRNCHK_REPORT] = flags[PRNCHK_SUMMARY] = flags[PRNCHK_SYOSAI] = true;
+    flags[PRNCHK_REPORT] = flags[PRNCHK_ANTEI_MAIN] = flags[PRNCHK_SYOSAI] = true;
     flags[PRNCHK_AREA] = anyLoadCase && exam.m_Form.GetActiveYohekiKind() != kFacingKind;
     flags[PRNCHK_POCKET] = source.m_Pocket.m_nHantei != HANTEI_NONE;
 }
@@ -28,11 +27,11 @@ void AddSlopeChapters(PrintFlags& flags, const CCase& source)
 {
     const bool backCalculated = source.GetVFs(0) > 0 && source.GetC(0) > 0 && source.GetF(0) > 0;
     // The existing slope is studied on the designated slip surface, so there has to be one.
-    flags[PRNCHK_EXISTING] = !source.IsRepeatCase() && source.GetActiveShape(SHAPE_SLIP) &&
+    flags[PRNCHK_SLOPE_GENKYO] = !source.IsRepeatCase() && source.GetActiveShape(SHAPE_SLIP) &&
                              (source.m_nSiteiMode == 1 || backCalculated);
     for (int situation = 0; situation < kSituations; ++situation) {
         if (source.StudiesSituation(situation) && source.GetSlopeResult(situation))
-            flags.set(situation == kCollapsed ? PRNCHK_COLLAPSED : PRNCHK_SITUATION + situation).set(PRNCHK_GAITEKI);
+            flags.set(kSlopeStateFlags[situation + 1]).set(PRNCHK_GAITEKI);
     }
 }
 
@@ -60,7 +59,7 @@ void ClearUnavailableChapters(CCase& target)
             target.SetPrnChk(flag, false);
     }
     // Without the normal load case the area list is still offered, but has to be asked for anew.
-    if (!available[PRNCHK_LOADCASE])
+    if (!available[PRNCHK_USUAL])
         target.SetPrnChk(PRNCHK_AREA, false);
 }
 

@@ -2,28 +2,9 @@
 #pragma once
 
 #include "core/model/Case.h"
+#include "report/PrintModes.h"
 
 #include <bitset>
-
-// The print check flags of a case (CCase::GetPrnChk).
-enum PrintFlag {
-    PRNCHK_REPORT,
-    PRNCHK_SUMMARY,
-    PRNCHK_LOADCASE, // load cases 0 to 3 follow
-    PRNCHK_TRIAL = 6,
-    PRNCHK_HIKAKU,
-    PRNCHK_SYOSAI,
-    PRNCHK_AREA,
-    PRNCHK_POCKET,
-    PRNCHK_GAITEKI,
-    PRNCHK_EXISTING,
-    PRNCHK_SITUATION, // situations 0 to 3 follow
-    PRNCHK_IMPACT = 17,
-    PRNCHK_COLLAPSED,
-    // These two belong to the stress-check results, not to the print settings.
-    PRNCHK_OURYOKU,
-    PRNCHK_STEM_AREA,
-};
 
 using PrintFlags = std::bitset<CCase::kPrnChkCount>;
 
@@ -31,7 +12,7 @@ using PrintFlags = std::bitset<CCase::kPrnChkCount>;
 PrintFlags AvailableChapters(const CCase& source);
 // Clears the flags of the print settings that are not among those.
 void ClearUnavailableChapters(CCase& target);
-// Whether a candidate has a stem section with results, which PRNCHK_STEM_AREA lists.
+// Whether a candidate has a stem section with results, which PRNCHK_OURYOKU_AREA lists.
 bool HasStemAreas(const CCase& source, const CCalcRet& candidate);
 
 // Readies the case for a job of PRNMODE_SELECT. False when no flag is set, so that there is nothing to request.

@@ -1,0 +1,111 @@
+// The program itself, as a script runs it: without a display, and in the plain C locale.
+#include "support/Designs.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+using testing::HasSubstr;
+
+namespace {
+
+struct Batch : testing::Test {
+    struct Outcome {
+        int status;
+        std::string out;
+        std::string error;
+    };
+
+    QTemporaryDir folder;
+
+    Outcome Run(const QStringList& arguments, const QString& program = qApp->applicationDirPath() + "/zelstage")
+    {
+        QProcessEnvironment environment;
+        environment.insert("HOME", QDir::homePath());
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(folder.path());
+        process.start(program, arguments);
+        EXPECT_TRUE(process.waitForFinished(600'000) && process.exitStatus() == QProcess::NormalExit);
+        return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+                process.readAllStandardError().toStdString()};
+    }
+
+    void Write(const QString& name, const QByteArray& contents)
+    {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size());
+    }
+
+    QByteArray Read(const QString& name) { return FileContents(folder.filePath(name)); }
+    QStringList Files() { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
+    std::string PdfText(const QString& name) { return Run({name, "-"}, "pdftotext").out; }
+};
+
+} // namespace
+
+TEST_F(Batch, WritesEveryOutputUnderJapaneseNames)
+{
+    Write("山裾 地区.json", ExampleJson("catch-wall"));
+    const Outcome run = Run({"--batch", "山裾 地区.json", "--save", "結果.json", "--report", "計算書.pdf", "--report",
+                             "計算書.docx", "--cad", "断面.dxf"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.error, "");
+    EXPECT_THAT(run.out, testing::AllOf(HasSubstr("重力式 衝撃力考慮"), HasSubstr("照査対象: X = ")));
+    EXPECT_TRUE(Read("結果.json").contains("\"candidates\""));
+    EXPECT_THAT(PdfText("計算書.pdf"), HasSubstr("山裾地区"));
+    EXPECT_TRUE(Read("計算書.docx").startsWith("PK"));
+    EXPECT_TRUE(Read("断面.dxf").contains("ENTITIES"));
+}
+
+TEST_F(Batch, GivesTheSameFileOnAnyNumberOfThreadsAndFromItsOwnOutput)
+{
+    for (const char* example : {"two-plans", "published-slopes"}) {
+        Write("in.json", ExampleJson(example));
+        EXPECT_EQ(Run({"--batch", "in.json", "--threads", "1", "--save", "one.json"}).status, 0);
+        EXPECT_EQ(Run({"--threads", "5", "--save", "five.json", "--batch", "one.json"}).status, 0);
+        EXPECT_TRUE(Read("one.json") == Read("five.json")) << example;
+    }
+}
+
+TEST_F(Batch, FailsWithOneLineThatNamesTheCauseAndLeavesNoFile)
+{
+    Write("good.json", ExampleJson("catch-wall"));
+    Write("空.json", "");
+    Write("cut.json", ExampleJson("catch-wall").left(400));
+    Write("deep.json", QByteArray(100'000, '['));
+    Write("newer.json", R"({"format": 2})");
+    Write("range.json", ExampleJson("catch-wall", {{"cases.0.strata.0.phi", "400"}}));
+    Write("bare.json", R"({"format": 1})");
+    const QStringList before = Files();
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"--batch ない.json --save out.json", "ない.json"},
+        {"--batch 空.json --save out.json", "空.json"},
+        {"--batch cut.json", "cut.json"},
+        {"--batch deep.json", "deep.json"},
+        {"--batch newer.json", "format"},
+        {"--batch range.json --cad out.dxf", "phi"},
+        {"--batch bare.json --report out.pdf", "bare.json"},
+        {"--batch bare.json --cad out.dxf", "out.dxf"},
+        {"--batch good.json --save ない/out.json", "ない/out.json"},
+        {"--batch good.json --report ない/out.pdf", "ない/out.pdf"},
+        {"--batch good.json --report out.txt", "out.txt"},
+        {"--batch good.json --cad ./good.json", "good.json"},
+        {"--batch good.json --threads 0", "--threads"},
+        {"--batch good.json --save", "--save"},
+        {"--batch good.json --fast", "--fast"},
+        {"--batch", "--batch"},
+        {"good.json --save out.json", "--batch"},
+        {"good.json", "--batch"},
+    };
+    for (const auto& [arguments, cause] : cases) {
+        const Outcome run = Run(QString(arguments).split(' '));
+        EXPECT_EQ(run.status, 2) << arguments;
+        EXPECT_THAT(run.error, HasSubstr(cause));
+        EXPECT_EQ(std::ranges::count(run.error, '\n'), 1) << run.error;
+        EXPECT_EQ(Files(), before) << arguments;
+    }
+}
