@@ -65,7 +65,7 @@ QWidget* SidePanel::NewCaseBox()
         if (command.group != kCases)
             continue;
         QPushButton* button = NewButton(command, QString(command.caption).remove("ケースの").remove("ケース"));
-        button->setMinimumWidth(1);
+        button->setStyleSheet("min-width: 36px; padding: 3px");
         grid->addWidget(button, 1, ++col);
     }
     grid->addWidget(new QLabel(GroupName(kCases)), 0, 0);

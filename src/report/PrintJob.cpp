@@ -4,7 +4,7 @@
 #include "report/PrintModes.h"
 #include "report/Sheet.h"
 
-void CStageManage::SetInsatu(CInsAll3* pInsAll)
+void CStageManage::SetInsatu(CInsAll3* pInsAll, [[maybe_unused]] bool thenKotei)
 {
     m_pInsAll = pInsAll;
     m_bFirstSyou = true;

@@ -40,7 +40,8 @@ public:
     // The print job (report/PrintJob.cpp)
 
     // Fills the writer with the chapters that the case's print mode and flags select.
-    void SetInsatu(CInsAll3* pInsAll);
+    // With `thenKotei` the report of the wall on fill follows them, as a batch prints it.
+    void SetInsatu(CInsAll3* pInsAll, bool thenKotei = false);
     static void SetPrintDataNum(int index) { iPrintDataNum = index; }
     bool IsPrintToWord() const;
     QString GetPrnFile(const QString& name) const { return m_strPrnPath + name; }
