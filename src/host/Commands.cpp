@@ -1,6 +1,8 @@
 #include "host/Commands.h"
 
 #include "host/MainWindow.h"
+#include "inputdlg/PriceDlg.h"
+#include "inputdlg/PricePropertyDlg.h"
 #include "stage/Stage0.h"
 
 namespace {
@@ -102,6 +104,9 @@ const std::vector<Command>& Commands()
         {kCases, "新規ケース", "空のケースを加えます。", &MainWindow::NewCase},
         {kCases, "ケースの複写", "表示中のケースを、計算結果とともに複写します。", &MainWindow::CopyCase},
         {kCases, "ケースの削除", "表示中のケースを削除します。", &MainWindow::DeleteCase, Command::kWithDialogs},
+
+        {kSettings, "単価設定", "概算工事費の単価を編集し、単価ファイルを読み書きします。", Modal(&CPriceDlg::SetData, &CDesign::m_Price)},
+        {kSettings, "工事費の表示設定", "概算工事費の小計の丸め方を選びます。", Modal(&CPricePropertyDlg::SetData, &CDesign::m_Price)},
 
         {.group = kView, .caption = "拡大", .hint = "図を拡大します。マウスのホイールでもできます。",
          .run = [](MainWindow& w) { w.View().Zoom(SectionView::kZoomStep); },
