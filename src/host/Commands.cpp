@@ -3,6 +3,8 @@
 #include "host/MainWindow.h"
 #include "inputdlg/PriceDlg.h"
 #include "inputdlg/PricePropertyDlg.h"
+#include "inputdlg/PropertyDlg.h"
+#include "inputdlg/SliceConditionDlg.h"
 #include "stage/Stage0.h"
 
 namespace {
@@ -105,6 +107,13 @@ const std::vector<Command>& Commands()
         {kCases, "ケースの複写", "表示中のケースを、計算結果とともに複写します。", &MainWindow::CopyCase},
         {kCases, "ケースの削除", "表示中のケースを削除します。", &MainWindow::DeleteCase, Command::kWithDialogs},
 
+        {kSettings, "その他定数の設定", "単位体積重量、安全率など、すべてのケースに共通の定数を入力します。",
+         Modal(&CPropertyDlg::SetData, &CDesign::m_Property)},
+        {kSettings, "掘削条件の初期値", "新しいケースの掘削条件に使う値を入力します。",
+         Modal(&CPropertyRefDlg::SetData, &CDesign::m_Property)},
+        {kSettings, "計算条件の詳細設定", "斜面の安定計算のスライス幅などを設定します。",
+         [](MainWindow&) { CSetCalcConditionDlg().DoModal(); }},
+        {kSettings, "土質の登録データ", "よく使う土質定数を登録します。", [](MainWindow&) { CStage0::ShowTisoTable(); }},
         {kSettings, "単価設定", "概算工事費の単価を編集し、単価ファイルを読み書きします。", Modal(&CPriceDlg::SetData, &CDesign::m_Price)},
         {kSettings, "工事費の表示設定", "概算工事費の小計の丸め方を選びます。", Modal(&CPricePropertyDlg::SetData, &CDesign::m_Price)},
 
