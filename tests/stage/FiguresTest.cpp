@@ -1,5 +1,6 @@
 #include "report/figures/Figures.h"
 
+#include "core/slope/Suberi.h"
 #include "core/wall/CalcRet.h"
 #include "print/InsAll3.h"
 #include "report/figures/CFGraphDrawer.h"
@@ -90,6 +91,21 @@ TEST(Figures, OfASlopeThatRisesToTheLeft)
     frames.manager.SetStage(3);
     frames.Expect("left", {160, 100}, {"総括表断面図", "外的_完成斜面図", "外的_地震斜面図"});
     frames.Expect("left", {90, 60}, {"擁壁寸法図", "自重図", "土くさび図-常時(堆積時)", "作用力図-地震時"});
+}
+
+TEST(Figures, OfASituationLeaveOutTheTrialThatIsPickedInTheView)
+{
+    Frames frames(ExampleDesign("catch-wall"));
+    frames.manager.SetStage(3);
+    Paper plain({160, 100});
+    frames.manager.DrawFrame(&plain.dc, &frames.view, "外的_地震斜面図", plain.frame);
+
+    const CRepMeshPoint* other = frames.Case().GetStg1EnginePtr()->GetCritical(kExcavated);
+    frames.Case().SetRepSlideFace(other->m_SuberiWork[kExcavated].TransSpSlide());
+    Paper picked({160, 100});
+    frames.manager.DrawFrame(&picked.dc, &frames.view, "外的_地震斜面図", picked.frame);
+    EXPECT_TRUE(picked.image == plain.image);
+    EXPECT_NE(frames.Case().GetRepSlideFace(), nullptr);
 }
 
 TEST(Figures, AStageDrawsItsOwnAndLeavesTheCaseAsItWas)

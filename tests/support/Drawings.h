@@ -45,6 +45,7 @@ inline std::unique_ptr<CDesign> CribOnLeftSlope()
         "catch-wall",
         {{"cases.0.area", R"({"left": -45, "right": 5, "bottom": -10, "top": 25})"},
          {"cases.0.ground", "[[-45, 17], [-32, 16], [-27, 14], [-16, 4.5], [-10, 0], [5, 0]]"},
+         {"cases.0.labels", R"(["", "法肩", "", "", "法尻", "道路端"])"},
          {"cases.0.stratum_lines", "[[[-45, 14], [-29, 11], [-18, 2.5], [-11, -2], [5, -2]]]"},
          {"cases.0.water", "[[-45, 11], [-28, 8], [-14, 0.5], [-9, -1], [5, -1.5]]"},
          {"cases.0.model", R"({"deposit": true, "quake": true})"},

@@ -2,6 +2,7 @@
 #include "core/cost/PriceItems.h"
 
 #include "core/cost/Price.h"
+#include "core/model/Repeat.h"
 
 #include <algorithm>
 #include <array>
@@ -59,15 +60,16 @@ struct FenceSample {
     Sample endPost;
 };
 
-FenceSample FenceOf(double height, double yenPerMetre, double yenPerPost)
+FenceSample FenceOf(int size, double yenPerMetre, double yenPerPost)
 {
+    const double height = CRepeat::kFenceHeights[size];
     const QString standard = QString("柵高%1m").arg(height, 0, 'f', 2);
     return {height, {{"落石防護柵", standard}, yenPerMetre}, {{"端末支柱", standard}, yenPerPost}};
 }
 
-const std::array kFences{
-    FenceOf(1.55, 20000, 100000), FenceOf(2.0, 25000, 120000), FenceOf(2.5, 30000, 150000),
-    FenceOf(3.0, 36000, 180000),  FenceOf(3.5, 43000, 220000), FenceOf(4.0, 50000, 260000),
+const std::array<FenceSample, CRepeat::kFenceHeights.size()> kFences{
+    FenceOf(0, 20000, 100000), FenceOf(1, 25000, 120000), FenceOf(2, 30000, 150000),
+    FenceOf(3, 36000, 180000),  FenceOf(4, 43000, 220000), FenceOf(5, 50000, 260000),
 };
 
 const FenceSample& FenceFor(double height)

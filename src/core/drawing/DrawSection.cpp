@@ -31,9 +31,9 @@ void SketchLoads(Sketch& sketch, const CCase& source, CShape ground)
     const double reach = source.m_KajuCond[0].DrawOn(sketch, ground, kNormalLoadColour, 5);
     if (!source.m_bJisin)
         return;
-    // The seismic surcharges float above the normal ones, which often cover the same ground.
+    // The seismic surcharges float above the normal ones and their labels, which often cover the same ground.
     for (CDPoint& point : ground.m_Points)
-        point.y += reach;
+        point.y += reach > 0 ? reach + sketch.Pixels(26) : 0;
     source.m_KajuCond[1].DrawOn(sketch, ground, kQuakeLoadColour, 5, "地震時 ");
 }
 

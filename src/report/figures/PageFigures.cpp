@@ -3,6 +3,7 @@
 #include "core/drawing/Axes.h"
 #include "core/drawing/DrawCandidate.h"
 #include "core/drawing/Palette.h"
+#include "core/slope/Suberi.h"
 #include "core/wall/CalcRet.h"
 #include "print/InsAll3.h"
 #include "report/figures/DoatuGraphDrawer.h"
@@ -89,6 +90,30 @@ QRectF SlopeWindow(const ViewInf& vif, const CCase& source)
     return source.IsRepeatCase() ? AreaOf(vif) | centres : QRectF();
 }
 
+// While it lives, what the circular-arc stage draws is about one situation: the contour is that situation's, and the
+// trial that is picked out in the view is put away, since it would pass for the critical one.
+class SituationInView
+{
+public:
+    SituationInView(CCase& source, int situation) : m_case(source)
+    {
+        if (m_case.GetRepSlideFace())
+            m_picked = std::make_unique<CSpSuberi>(*m_case.GetRepSlideFace());
+        m_case.SetRepSlideFace(nullptr);
+        m_case.GetStg1EnginePtr()->RemakeContour(situation < kSituations ? situation : kCompleted);
+    }
+
+    ~SituationInView()
+    {
+        m_case.SetRepSlideFace(std::move(m_picked));
+        m_case.GetStg1EnginePtr()->RemakeContour();
+    }
+
+private:
+    CCase& m_case;
+    std::unique_ptr<CSpSuberi> m_picked;
+};
+
 void DrawShape(ViewInf* pVif, const CShape* pShape)
 {
     if (pShape)
@@ -138,12 +163,14 @@ void CStageManage::GamenInsatu(CDC* pDC, ViewInf* pVif, CRect rect, int nStage, 
     }
 
     const FrameView view(pDC, pVif, rect, pShown);
+    std::optional<SituationInView> situation;
     if (pPlan) {
         pVif->m_dMargin = 0; // it has no axes
         pVif->ZoomTo(PlanWindow(*pPlan));
         HikakuDraw(pVif, pShown, pPlan);
     } else if (m_pCase && nGaiteki != kNone) {
         pVif->ZoomTo(SlopeWindow(*pVif, *m_pCase));
+        situation.emplace(*m_pCase, nGaiteki);
         GaitekiDraw(pVif, nGaiteki);
     } else if (m_pCase) {
         // The page of the pocket check shows the unstable soil whether or not its dialog is open.

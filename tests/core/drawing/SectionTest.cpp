@@ -87,6 +87,21 @@ TEST(Section, ShowsTheSelectedCandidateUntilItsInputChanges)
     EXPECT_FALSE(Recorded(source, 1).paths.contains("擁壁"));
 }
 
+TEST(Section, AWallThatCannotBePlacedIsShownWithItsReasonOnTheGroundAsItIs)
+{
+    const auto design = CribOnLeftSlope();
+    CCase& source = *design->m_Cases.GetCase(0);
+    source.m_DigShave.m_dB2 = 0.1;
+    ASSERT_TRUE(source.AddCalcResultData());
+    source.m_nSelCalcRet = 0;
+    const RecordingCanvas canvas = Recorded(source, 1);
+    EXPECT_EQ(canvas.texts.filter(source.GetCalcRet(0)->m_strHaitiReason).size(), 1);
+    EXPECT_TRUE(canvas.texts.contains("法肩"));
+    EXPECT_FALSE(canvas.paths.contains("掘削線"));
+    EXPECT_FALSE(HasValue(source.GetCalcRet(0)->CalcPriceSum()));
+    SavePicture(source, 1, "unplaced");
+}
+
 TEST(Section, AxesStayInSightAndReadableAtEveryZoom)
 {
     const auto design = CribOnLeftSlope();
