@@ -25,7 +25,8 @@ void CStageManage::SetInsatu(CInsAll3* pInsAll, [[maybe_unused]] bool thenKotei)
 
     // The design report
 
-    // The stability report of the examined candidate
+    for (int kase = 0; kase < std::ssize(kLoadCaseFlags); ++kase)
+        chapter(selected(kLoadCaseFlags[kase]), &CStageManage::SetInsatuAntei_Detail, kase);
 
     // The comparison table
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+struct AnteiCase;
 class CCalcRet;
 class CKyoudoArray;
 
@@ -81,7 +82,23 @@ private:
     void SetInsatuTrial();
     void SetInsatuPocket();
 
-    // The stability report
+    // The stability report (report/stability)
+    void SetInsatuAntei_Main();
+    void SetInsatuAntei_Detail(int kase);
+    void SetInsatuAntei_1_Condition(const AnteiCase& subject);
+    void SetInsatuAntei_1_TopKaju(const AnteiCase& subject);
+    void SetInsatuAntei_1_OtherKaju(const AnteiCase& subject);
+    void SetInsatuAntei_1_I_Condition(const AnteiCase& subject);
+    void SetInsatuAntei_2_Jiju(const AnteiCase& subject);
+    void SetInsatuAntei_2_Moment(const AnteiCase& subject);
+    void SetInsatuAntei_3_DoatuPos(const AnteiCase& subject);
+    void SetInsatuAntei_3_DoatuGraph(const AnteiCase& subject);
+    void SetInsatuAntei_3_DoatuWeight(const AnteiCase& subject);
+    void SetInsatuAntei_3_DoatuPow(const AnteiCase& subject);
+    void SetInsatuAntei_4_Suiatu(const AnteiCase& subject);
+    void SetInsatuAntei_5_OtherKaju(const AnteiCase& subject);
+    void SetInsatuAntei_6_Syougeki(const AnteiCase& subject);
+    void SetInsatuAntei_6_Calculation(const AnteiCase& subject);
 
     // Chapter 9 of the stability report: the stress checks
 

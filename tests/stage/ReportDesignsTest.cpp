@@ -1,0 +1,126 @@
+// Every chapter that a design has the data for prints soundly, for a table of designs that reaches every branch.
+#include "support/ReportDesigns.h"
+
+#include "core/wall/CalcRet.h"
+#include "report/PrintChoices.h"
+#include "support/Report.h"
+
+#include <set>
+
+namespace {
+
+std::vector<int> AllAvailable(const CCase& source)
+{
+    std::vector<int> flags;
+    const PrintFlags available = AvailableChapters(source);
+    for (int flag = 0; flag < CCase::kPrnChkCount; ++flag) {
+        if (available[flag])
+            flags.push_back(flag);
+    }
+    return flags;
+}
+
+// The frames in which the figure callback changes next to nothing of the page.
+QStringList EmptyFrames(Report& report)
+{
+    constexpr double kDpi = 40;
+    constexpr int kLeastPixels = 40;
+    QStringList names;
+    for (int page = 0; page < report.PageCount(); ++page) {
+        const auto& frames = report.writer.m_PageList[page].frames;
+        if (frames.empty())
+            continue;
+        const QImage bare = print::RenderPage(report.writer, page, kDpi, {});
+        const QImage drawn = print::RenderPage(report.writer, page, kDpi, report.Hooks());
+        for (const auto& frame : frames) {
+            const auto pixel = [&](double twips) { return int(std::abs(twips) / 1440 * kDpi); };
+            const QRect area = QRect(QPoint(pixel(frame.rect.left), pixel(frame.rect.top)),
+                                     QPoint(pixel(frame.rect.right), pixel(frame.rect.bottom)))
+                                   .normalized();
+            int changed = 0;
+            for (int y = area.top(); y < area.bottom(); ++y) {
+                for (int x = area.left(); x < area.right(); ++x)
+                    changed += bare.pixel(x, y) != drawn.pixel(x, y);
+            }
+            if (changed < kLeastPixels)
+                names << frame.name;
+        }
+    }
+    return names;
+}
+
+void ExpectSoundPages(Report& report, const QString& name)
+{
+    report.SavePictures(name);
+    EXPECT_GT(report.PageCount(), 0);
+    for (const print::Page& page : report.writer.m_PageList)
+        EXPECT_FALSE(page.text.trimmed().isEmpty() && page.frames.empty());
+    EXPECT_EQ(EmptyFrames(report).join(' ').toStdString(), "");
+}
+
+class EveryChapter : public testing::TestWithParam<int>
+{
+};
+
+} // namespace
+
+TEST_P(EveryChapter, PrintsSoundly)
+{
+    const ReportDesign& design = ReportDesigns()[GetParam()];
+    TestHost host;
+    host.Open(design.example, design.edits);
+    const CCalcRet* pRet = host.Case().GetExam();
+    ASSERT_TRUE(pRet);
+    ASSERT_TRUE(pRet->IsPlaced()) << pRet->m_strHaitiReason.toStdString();
+    host.Case().CreateGaitekiSuii();
+
+    Report report(host, PRNMODE_SELECT, AllAvailable(host.Case()));
+    ExpectSoundPages(report, design.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, EveryChapter, testing::Range(0, int(ReportDesigns().size())),
+                         [](const auto& test) { return ReportDesigns()[test.param].name; });
+
+TEST(ReportDesigns, ReachEveryBranchOfTheStabilityReport)
+{
+    using Reached = std::set<int>;
+    Reached walls, loadCases, reactions, wedges, formulas, verdicts;
+    bool risesLeft = false, restsBehind = false, withoutEarthPressure = false, withoutImpactForce = false;
+    for (const ReportDesign& design : ReportDesigns()) {
+        SCOPED_TRACE(design.name);
+        const std::unique_ptr<CDesign> opened = ExampleDesign(design.example, design.edits);
+        const CCalcRet& ret = *opened->m_Cases.GetCase(0)->GetExam();
+        walls.insert(ret.m_Form.GetYohekiNum());
+        risesLeft |= ret.m_Geometry.frame.ToWall({ret.m_dX - 1, 0}).x > 0;
+        withoutImpactForce |= ret.m_ImpactRet.m_dFsm == 0.0;
+        for (int kase = 0; kase < LOADCASE_COUNT; ++kase) {
+            const CAntei& result = *ret.m_pAntei[kase];
+            if (!result.IsJudged())
+                continue;
+            loadCases.insert(kase);
+            reactions.insert(result.m_nQType);
+            verdicts.insert(result.m_nAnteiHantei);
+            restsBehind |= HasValue(result.m_dEKouhou);
+            const auto& blocks = result.m_BubunArray;
+            withoutEarthPressure |= blocks.empty() && ret.m_Form.GetActiveYohekiKind() != YOHEKI_FACING;
+            if (blocks.empty() || kase == LOADCASE_HOUKAI_TAISEKI)
+                continue;
+            const bool loaded = std::ranges::any_of(blocks, &DOATU_BUBUN::dQSum);
+            const bool cohesive = ret.m_CalcCond.m_nNenchaku[IsJisinCase(kase)] != 0;
+            wedges.insert(int(blocks.size()) * 100 + (blocks[0].dA2 > 0) * 10 + loaded);
+            formulas.insert(int(blocks.size()) * 100 + IsJisinCase(kase) * 10 + cohesive);
+        }
+    }
+    EXPECT_EQ(walls.size(), YOHEKI_COUNT);
+    EXPECT_EQ(loadCases.size(), LOADCASE_COUNT);
+    EXPECT_EQ(reactions, (Reached{0, 1, 2, 3}));
+    EXPECT_EQ(verdicts, (Reached{HANTEI_OK, HANTEI_OUT}));
+    // The hundreds count the blocks; tens and units say wet and loaded, or seismic and cohesive.
+    const Reached everyCombination = {100, 101, 110, 111, 200, 201, 210, 211, 300, 301, 310, 311};
+    EXPECT_EQ(wedges, everyCombination);
+    EXPECT_EQ(formulas, everyCombination);
+    EXPECT_TRUE(risesLeft);
+    EXPECT_TRUE(restsBehind);
+    EXPECT_TRUE(withoutEarthPressure);
+    EXPECT_TRUE(withoutImpactForce);
+}
