@@ -5,8 +5,7 @@
 
 #include <ranges>
 
-namespace
-{
+namespace {
 // Every key of a result is there; null says that it has no value.
 JsonText Result(JsonMembers members)
 {
@@ -20,11 +19,16 @@ JsonText Result(JsonMembers members)
 JsonMembers Stability(const CAntei& antei)
 {
     return {
-        {"omega", JsonNumber(antei.m_dOmega)},    {"P", JsonNumber(antei.m_dDoatuP)},
-        {"V", JsonNumber(antei.m_Goukei.dV)},     {"H", JsonNumber(antei.m_Goukei.dH)},
-        {"Mv", JsonNumber(antei.m_Goukei.dVX)},   {"Mh", JsonNumber(antei.m_Goukei.dHY)},
-        {"e", JsonNumber(antei.m_dE)},            {"sliding", JsonNumber(antei.m_dKatudouFs)},
-        {"q1", JsonNumber(antei.m_dQ1)},          {"q2", JsonNumber(antei.m_dQ2)},
+        {"omega", JsonNumber(antei.m_dOmega)},
+        {"P", JsonNumber(antei.m_dDoatuP)},
+        {"V", JsonNumber(antei.m_Goukei.dV)},
+        {"H", JsonNumber(antei.m_Goukei.dH)},
+        {"Mv", JsonNumber(antei.m_Goukei.dVX)},
+        {"Mh", JsonNumber(antei.m_Goukei.dHY)},
+        {"e", JsonNumber(antei.m_dE)},
+        {"sliding", JsonNumber(antei.m_dKatudouFs)},
+        {"q1", JsonNumber(antei.m_dQ1)},
+        {"q2", JsonNumber(antei.m_dQ2)},
         {"verdict", JsonNumber(antei.m_nAnteiHantei)},
     };
 }
@@ -35,8 +39,10 @@ JsonText Stresses(const Sections& sections, int kase, Write write)
 {
     std::vector<JsonText> items;
     for (const CDanmenSyousa* section : sections) {
-        if (HasValue(section->GetPos()))
-            items.push_back(section->CheckCalcData(kase) ? write(*section->GetDanAntei(kase)) : JsonText());
+        // A section keeps the results that it is asked for; the copy lets them go again.
+        const CDanmenSyousa copy = *section;
+        if (HasValue(copy.GetPos()))
+            items.push_back(copy.CheckCalcData(kase) ? write(*copy.GetDanAntei(kase)) : JsonText());
     }
     return JsonArray(items);
 }
@@ -126,9 +132,8 @@ JsonText CandidateResults(const CCase& source)
 JsonText PocketResults(const CCase& source)
 {
     const CPocket& pocket = source.m_Pocket;
-    return Result({{"V", JsonNumber(pocket.m_dV)},
-                   {"Vp", JsonNumber(pocket.m_dVp)},
-                   {"verdict", JsonNumber(pocket.m_nHantei)}});
+    return Result(
+        {{"V", JsonNumber(pocket.m_dV)}, {"Vp", JsonNumber(pocket.m_dVp)}, {"verdict", JsonNumber(pocket.m_nHantei)}});
 }
 
 JsonText SlipResults(const CCase& source)
@@ -136,7 +141,9 @@ JsonText SlipResults(const CCase& source)
     const bool backCalculated = source.m_nSiteiMode == 0;
     // The case keeps a back-calculated value as it is printed.
     const auto strength = [&](int target, double kept) {
-        return JsonNumber(!backCalculated ? NO_VALUE : source.m_nGyakuTarget == target ? source.SolveStrength(target) : kept);
+        return JsonNumber(!backCalculated                   ? NO_VALUE
+                          : source.m_nGyakuTarget == target ? source.SolveStrength(target)
+                                                            : kept);
     };
     return Result({
         {"existing", Factor(source.GetVFs(source.m_nSiteiMode))},

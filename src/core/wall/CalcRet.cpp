@@ -23,8 +23,8 @@ public:
     void AddSections(const CCalcRet& candidate, int kase)
     {
         const auto add = [&](const CDanmenSyousa* section) {
-            if (section->IsDue(kase))
-                Add(section->GetDanAntei(kase)->m_nAnteiHantei);
+            if (const std::optional<int> verdict = section->GetHantei(kase))
+                Add(*verdict);
         };
         std::ranges::for_each(candidate.m_pTatekabe, add);
         std::ranges::for_each(candidate.m_pTumasaki, add);

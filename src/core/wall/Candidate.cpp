@@ -141,6 +141,22 @@ void Complete(CCalcRet& candidate, const WallInput& input, const Site& site)
     CheckSections(candidate, input, site, sections, 0, LOADCASE_COUNT);
 }
 
+// What the sections calculate from later are copies, so neither a change of the case nor a copy of it reaches them.
+void KeepSectionVerdictsOnly(CCalcRet& candidate, const std::shared_ptr<const WallInput>& pInput)
+{
+    const auto recalculate = std::make_shared<const CDanmenSyousa::Recalculate>(
+        [pInput, wall = candidate.m_Form, toe = candidate.m_Geometry.frame.toe,
+         impact = candidate.m_ImpactRet](const CDanmenSyousa& section, int kase) {
+            const Site site = PlaceWall(*pInput, wall, toe.x, toe.y);
+            const Loading loading(*pInput, site, impact, kase);
+            return section.IsTatekabe() ? loading.OnStem(section) : loading.OnToe(section, loading.OnWall());
+        });
+    for (CDanmenSyousa* section : candidate.m_pTatekabe)
+        section->KeepVerdictsOnly(recalculate);
+    for (CDanmenSyousa* section : candidate.m_pTumasaki)
+        section->KeepVerdictsOnly(recalculate);
+}
+
 // Runs a step again for a candidate of a case. False when the candidate has no place in the case as it stands.
 bool Redo(const CCalcRet& candidate, const CCase* pCase, const auto& step)
 {
@@ -168,9 +184,10 @@ Steps StrengtheningSteps(const CRepeat& repeat, const CForm& wall)
     return {own, end, repeat.m_dZoukyou[row][CRepeat::kPitch]};
 }
 
-std::unique_ptr<CCalcRet> CalcCandidate(const WallInput& input, const CForm& wall, const WallPosition& position,
-                                        double fenceHeight)
+std::unique_ptr<CCalcRet> CalcCandidate(const std::shared_ptr<const WallInput>& pInput, const CForm& wall,
+                                        const WallPosition& position, double fenceHeight)
 {
+    const WallInput& input = *pInput;
     auto candidate = std::make_unique<CCalcRet>();
     candidate->m_dFenceH = fenceHeight;
     candidate->m_bTaiseki = input.deposit;
@@ -190,6 +207,7 @@ std::unique_ptr<CCalcRet> CalcCandidate(const WallInput& input, const CForm& wal
         site = TryWall(*candidate, input, stronger, position);
     }
     Complete(*candidate, input, site);
+    KeepSectionVerdictsOnly(*candidate, pInput);
     return candidate;
 }
 

@@ -56,10 +56,19 @@ bool CDanmenSyousa::CutToe(const CForm& wall)
 const CAntei* CDanmenSyousa::GetDanAntei(int kase) const
 {
     static const CAntei kEmpty;
+    if (m_nHantei[kase] && !m_pAntei[kase])
+        m_pAntei[kase] = std::make_shared<const CAntei>((*m_pRecalculate)(*this, kase));
     return m_pAntei[kase] ? m_pAntei[kase].get() : &kEmpty;
 }
 
 void CDanmenSyousa::SetDanAntei(int kase, const CAntei* pAntei)
 {
     m_pAntei[kase] = pAntei ? std::make_shared<const CAntei>(*pAntei) : nullptr;
+    m_nHantei[kase] = pAntei ? std::optional(pAntei->m_nAnteiHantei) : std::nullopt;
+}
+
+void CDanmenSyousa::KeepVerdictsOnly(std::shared_ptr<const Recalculate> recalculate)
+{
+    m_pRecalculate = std::move(recalculate);
+    m_pAntei = {};
 }

@@ -5,7 +5,9 @@
 #include "core/wall/Antei.h"
 #include "core/wall/Form.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 class CDanmenSyousa
 {
@@ -29,12 +31,17 @@ public:
     double GetWidth() const { return m_Form.m_dB2 - m_dOverhang; }
 
     // Whether the section has results for the load case.
-    bool CheckCalcData(int kase) const { return GetDanAntei(kase)->IsJudged(); }
+    bool CheckCalcData(int kase) const { return GetHantei(kase).value_or(HANTEI_NONE) != HANTEI_NONE; }
     // Never null: a result that was not calculated is an empty one.
     const CAntei* GetDanAntei(int kase) const;
     void SetDanAntei(int kase, const CAntei* pAntei);
-    // The section was due in the load case, whether or not it could be computed.
-    bool IsDue(int kase) const { return m_pAntei[kase] != nullptr; }
+    // The verdict of its stresses; none when the section was not due in the load case.
+    std::optional<int> GetHantei(int kase) const { return m_nHantei[kase]; }
+
+    // Section results would be two thirds of a long list's memory, and few are ever looked at. So a trial keeps only
+    // their verdicts, and GetDanAntei calculates a result again when it is first asked for, on the caller's thread.
+    using Recalculate = std::function<CAntei(const CDanmenSyousa& section, int kase)>;
+    void KeepVerdictsOnly(std::shared_ptr<const Recalculate> recalculate);
 
 private:
     bool CutStem(const CForm& wall);
@@ -45,5 +52,7 @@ private:
     CForm m_Form;
     double m_dSepa = NO_VALUE;
     double m_dOverhang = 0.0;
-    std::array<std::shared_ptr<const CAntei>, LOADCASE_COUNT> m_pAntei;
+    std::array<std::optional<int>, LOADCASE_COUNT> m_nHantei;
+    std::shared_ptr<const Recalculate> m_pRecalculate;
+    mutable std::array<std::shared_ptr<const CAntei>, LOADCASE_COUNT> m_pAntei;
 };

@@ -74,7 +74,8 @@ QString GridProblem(const Grid& grid, const CRepeat& repeat, const CForm& wall)
     return {};
 }
 
-std::unique_ptr<CCalcRet> CalcGridPoint(const WallInput& input, CForm wall, const Grid& grid, int index)
+std::unique_ptr<CCalcRet> CalcGridPoint(const std::shared_ptr<const WallInput>& input, CForm wall, const Grid& grid,
+                                        int index)
 {
     const auto next = [&index](int count) { return std::exchange(index, index / count) % count; };
     const double fenceHeight = grid.fenceHeights[next(int(grid.fenceHeights.size()))];
@@ -85,7 +86,7 @@ std::unique_ptr<CCalcRet> CalcGridPoint(const WallInput& input, CForm wall, cons
         wall.m_dH1 = height;
         wall.FollowChange();
     }
-    const CRepeat& repeat = input.repeat;
+    const CRepeat& repeat = input->repeat;
     const bool crestBack = repeat.m_nMethod == CRepeat::kBestHeight && repeat.m_nFixPos == CRepeat::kFixCrestBack;
     return CalcCandidate(input, wall, {grid.x[index], y, crestBack}, fenceHeight);
 }
@@ -106,7 +107,7 @@ bool CCase::AddCalcResultData()
     if (const QString problem = GridProblem(grid, repeat, wall); !problem.isEmpty())
         return ReportProblem(problem);
 
-    const WallInput input = WallInput::Of(*this, repeat);
+    const auto input = std::make_shared<const WallInput>(WallInput::Of(*this, repeat));
     const CostEstimator estimator(*this);
     Candidates candidates(std::size_t(grid.Count()));
     const auto calculate = [&](std::size_t begin, std::size_t end) {

@@ -182,6 +182,9 @@ void ExpectEarthworksAddUp(const CCalcRet& candidate, const Points& ground)
 
 void ExpectOkIsFounded(const CCalcRet& candidate, int kase)
 {
+    for (const CDanmenSyousa* section : {candidate.m_pTatekabe[0].get(), candidate.m_pTumasaki[0].get()})
+        EXPECT_EQ(section->GetHantei(kase).value_or(HANTEI_NONE), section->GetDanAntei(kase)->m_nAnteiHantei);
+
     const CAntei& r = *candidate.m_pAntei[kase];
     double vertical = r.m_Doatu.dV + r.m_Suiatu.dV;
     for (int i = 0; i < 5; ++i)
