@@ -69,8 +69,8 @@ TEST(Layout, FitsWhatIsTooLong)
     const QString sum = QString("123.456*7.89 + ").repeated(20) + "1";
     for (const QString& source :
          QStringList{"$ a = " + sum, "$ a = 2*(" + sum + ")", "$ a = (" + sum + ")/(" + sum + ")", "{0}",
-                     "@header {0} | {0}\nx", "@table 145 25\n| | {0}", "@table 158 12\n| | 12345.678",
-                     "? a | {0} | 1.0 | m", "@split 120\n@next\n{0}\n@join"}) {
+                     "@header {0} | {0}\nx", "@table 145 25\n| | {0}", "@table 90 90\n| a",
+                     "@table 158 12\n| | 12345.678", "? a | {0} | 1.0 | m", "@split 120\n@next\n{0}\n@join"}) {
         SCOPED_TRACE(source.toStdString());
         Job job("@block 0\n" + source, {QString("長い名前、").repeated(20) + QString(120, 'W')});
         job.Emit("0").Text();

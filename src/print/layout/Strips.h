@@ -10,7 +10,7 @@ namespace print {
 
 constexpr double kThinRule = 0.4 * kPoint;
 constexpr double kThickRule = 0.8 * kPoint;
-constexpr double kFormulaGap = 0.9 * kMm; // above and below each line of a formula
+constexpr double kFormulaGap = 1.1 * kMm; // above and below each line of a formula
 constexpr double kFigureGap = 2 * kMm;
 constexpr double kSplitGap = 3 * kMm; // between columns
 

@@ -12,6 +12,7 @@ namespace print {
 namespace {
 
 constexpr double kNarrowestShare = 18 * kMm; // that columns sized by their content leave to a "*" column
+constexpr double kMostSqueezing = 0.9;       // of a table that is a little too wide
 constexpr double kShrinkBeforeWrapping = 0.7;
 
 // The widths of a number left of its decimal point, and from the point on.
@@ -87,6 +88,9 @@ std::vector<double> ColumnWidths(const Table& table, const TableFit& fit, const 
     for (size_t c = 0; c < widths.size(); ++c)
         if (table.columns[c].share > 0)
             widths[c] = std::max(4 * kMm, rest * table.columns[c].share / shares);
+    if (const double scale = room / total(); scale < 1 && scale > kMostSqueezing)
+        for (double& width : widths)
+            width *= scale;
     return widths;
 }
 

@@ -262,7 +262,9 @@ void Composer::AddFormula(QStringView source)
 {
     Math math = ParseMath(source, scope);
     Formula* above = Last() ? std::get_if<Formula>(&Last()->content) : nullptr;
-    if (above && !math.empty() && math[0].kind == MathNode::Relation) {
+    if (above && math.size() > 1 && math[0].kind == MathNode::Sign && source[1] == ' ')
+        math[0].kind = MathNode::Operator;
+    if (above && !math.empty() && (math[0].kind == MathNode::Relation || math[0].kind == MathNode::Operator)) {
         above->lines.push_back(std::move(math));
         Last()->keep = Keep::No;
         m_blockHasContent = m_callHasContent = true;
