@@ -48,7 +48,8 @@ PastedRows ParsePastedRows(const QString& text)
         if (std::exchange(first, false) && !HasValue(point.x) && !HasValue(point.y))
             continue;
         if (!point.IsSet())
-            return {.problem = QString("%1行目を座標として読めません。\nＸ座標、Ｙ座標の順に並べてください。").arg(number)};
+            return {.problem =
+                        QString("%1行目を座標として読めません。\nＸ座標、Ｙ座標の順に並べてください。").arg(number)};
         if (!CShape::kCoordinate.Admits(point.x) || !CShape::kCoordinate.Admits(point.y))
             return {.problem = QString("%1行目の座標が、入力できる範囲を超えています。").arg(number)};
         rows.points.push_back(point);

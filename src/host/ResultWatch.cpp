@@ -30,5 +30,6 @@ QString ResultWatch::TakeLosses(const CDesign& design)
         if (!lost.isEmpty())
             losses += "\n" + each->GetName() + "：" + lost.join("、");
     }
-    return losses.isEmpty() ? losses : "条件が変更されたため、次の計算結果を破棄しました。計算し直してください。\n" + losses;
+    return losses.isEmpty() ? losses
+                            : "条件が変更されたため、次の計算結果を破棄しました。計算し直してください。\n" + losses;
 }

@@ -96,8 +96,8 @@ void SectionView::Reframe(const std::function<void()>& change)
         change();
         // The middle of the view stays within the area, so that the section cannot be lost from sight.
         const CDPoint reach = CDPoint(m_vif.m_dRight - m_vif.m_dLeft, m_vif.m_dTop - m_vif.m_dBottom) / 2;
-        m_vif.m_Scroll = CDPoint(std::clamp(m_vif.m_Scroll.x, -reach.x, reach.x),
-                          std::clamp(m_vif.m_Scroll.y, -reach.y, reach.y));
+        m_vif.m_Scroll =
+            CDPoint(std::clamp(m_vif.m_Scroll.x, -reach.x, reach.x), std::clamp(m_vif.m_Scroll.y, -reach.y, reach.y));
         m_vif.CalcScale();
     }
     m_marks.Transform(before.inverted() * WorldToDevice(m_vif));
@@ -146,13 +146,12 @@ void SectionView::PaintSection()
 
 void SectionView::PaintGuidance(QPainter& painter) const
 {
-    const QString text = !m_vif.HasArea()
-                             ? "断面がまだありません。\n\n"
-                               "左の一覧を上から順に進めてください。\n"
-                               "はじめに[現場の設定]で座標軸の範囲を決め、[地形線の入力]へ進みます。\n\n"
-                               "保存した設計は[ファイル]－[開く]で開きます。"
-                             : "[地形線の入力]で、現況の地形を入力してください。\n\n"
-                               "マウスで描くことも、表計算ソフトの座標を貼り付けることもできます。";
+    const QString text = !m_vif.HasArea() ? "断面がまだありません。\n\n"
+                                            "左の一覧を上から順に進めてください。\n"
+                                            "はじめに[現場の設定]で座標軸の範囲を決め、[地形線の入力]へ進みます。\n\n"
+                                            "保存した設計は[ファイル]－[開く]で開きます。"
+                                          : "[地形線の入力]で、現況の地形を入力してください。\n\n"
+                                            "マウスで描くことも、表計算ソフトの座標を貼り付けることもできます。";
     const QRect card = painter.boundingRect(rect(), Qt::AlignCenter, text).adjusted(-28, -22, 28, 22);
     painter.setPen(QColor(200, 208, 218));
     painter.setBrush(QColor(246, 249, 252));

@@ -43,8 +43,8 @@ ShapeEditor::ShapeEditor(CCase& target, int kind) : m_case(target), m_draft(targ
     title->setStyleSheet("font-size: 15px; font-weight: bold");
     std::vector<Item> items{title, Paragraph(NoteOf(kind), kNoteWidth)};
     if (kind == SHAPE_STRATUM)
-        items.push_back(Row{m_comboLine, Button("線を追加", [this] { AddLine(); }),
-                            Button("線を削除", [this] { DeleteLine(); })});
+        items.push_back(
+            Row{m_comboLine, Button("線を追加", [this] { AddLine(); }), Button("線を削除", [this] { DeleteLine(); })});
     if (kind == SHAPE_SLIP)
         items.push_back(Row{"マウス入力：", m_radioStyle[0], m_radioStyle[1]});
     items.insert(items.end(),
@@ -229,7 +229,7 @@ void ShapeEditor::OfferToSnapSlipEnds()
     CSpSuberi surface(PointsOf(m_draft.Line()));
     surface.SnapEndsTo(m_case.GetShapePoints(SHAPE_GROUND));
     ShapeDraft snapped = m_draft;
-    for (int i = 0; DraftVertex& vertex : snapped.Line()) {
+    for (int i = 0; DraftVertex & vertex : snapped.Line()) {
         if (vertex.point.IsSet())
             vertex.point = surface.GetAt(i++);
     }

@@ -13,7 +13,7 @@ public:
     ShapeEditor(CCase& target, int kind);
 
     Handler onChanged; // the draft, and perhaps its area
-    Handler onEnd; // the draft has been stored or given up
+    Handler onEnd;     // the draft has been stored or given up
 
     QString Hint() const override;
     const ViewInf* Area() const override { return &m_draft.area; }

@@ -15,9 +15,9 @@ QString Factor(double fs)
 QString Examined(const CCalcRet& exam)
 {
     const std::pair<const char*, int> checks[] = {
-        {"配置", exam.m_nJudgeHaiti},          {"労働安全", exam.m_nJudgeRousai},
-        {"安定", exam.GetJudgeCalc()},         {"応力度", exam.GetJudgeOuryokuAll()},
-        {"落石防護柵", exam.m_nJudgeFence},    {"捕捉量", exam.m_ImpactRet.m_nHosokuHantei}};
+        {"配置", exam.m_nJudgeHaiti},       {"労働安全", exam.m_nJudgeRousai},
+        {"安定", exam.GetJudgeCalc()},      {"応力度", exam.GetJudgeOuryokuAll()},
+        {"落石防護柵", exam.m_nJudgeFence}, {"捕捉量", exam.m_ImpactRet.m_nHosokuHantei}};
     QStringList parts{"X = " + AdjPtNum(exam.m_dX, 3), "Y = " + AdjPtNum(exam.m_dY, 3),
                       "H1 = " + AdjPtNum(exam.m_dH1, 3)};
     for (const auto& [name, verdict] : checks)

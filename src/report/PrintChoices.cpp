@@ -27,8 +27,8 @@ void AddSlopeChapters(PrintFlags& flags, const CCase& source)
 {
     const bool backCalculated = source.GetVFs(0) > 0 && source.GetC(0) > 0 && source.GetF(0) > 0;
     // The existing slope is studied on the designated slip surface, so there has to be one.
-    flags[PRNCHK_SLOPE_GENKYO] = !source.IsRepeatCase() && source.GetActiveShape(SHAPE_SLIP) &&
-                             (source.m_nSiteiMode == 1 || backCalculated);
+    flags[PRNCHK_SLOPE_GENKYO] =
+        !source.IsRepeatCase() && source.GetActiveShape(SHAPE_SLIP) && (source.m_nSiteiMode == 1 || backCalculated);
     for (int situation = 0; situation < kSituations; ++situation) {
         if (source.StudiesSituation(situation) && source.GetSlopeResult(situation))
             flags.set(kSlopeStateFlags[situation + 1]).set(PRNCHK_GAITEKI);

@@ -35,8 +35,10 @@ TEST(DesignFile, KeepsEveryKey)
 
     const CCase& on = *design->m_Cases.GetCase(0);
     const CCase& off = *design->m_Cases.GetCase(1);
-    EXPECT_TRUE(on.m_DigShave.m_bFixB2 && on.m_CalcCond.m_bStartAway && on.m_Impact.m_bSetBottom && on.m_Repeat.m_bFence);
-    EXPECT_FALSE(off.m_DigShave.m_bFixB2 || off.m_CalcCond.m_bStartAway || off.m_Impact.m_bSetBottom || off.m_Repeat.m_bFence);
+    EXPECT_TRUE(on.m_DigShave.m_bFixB2 && on.m_CalcCond.m_bStartAway && on.m_Impact.m_bSetBottom &&
+                on.m_Repeat.m_bFence);
+    EXPECT_FALSE(off.m_DigShave.m_bFixB2 || off.m_CalcCond.m_bStartAway || off.m_Impact.m_bSetBottom ||
+                 off.m_Repeat.m_bFence);
     EXPECT_EQ(off.m_DigShave.m_dH1, 0.7) << "the design's own initial value";
     EXPECT_EQ(on.m_FormCond.GetActiveForm()->m_dN1, 0.5);
     EXPECT_EQ(on.m_Repeat.m_dZoukyou[CRepeat::kBackGradient][CRepeat::kFrom], 0.1) << "a leaning wall's N2 falls";

@@ -27,9 +27,15 @@ TEST(Design, DropsExactlyTheResultsWhoseInputsChanged)
         Lost lost;
         std::function<void(CCase&)> change;
     } cases[] = {
-        {"ground", kAll, [](CCase& c) { c.SetShapePoints(SHAPE_GROUND, {{-5, 0}, {10, 0}, {45, 17}}); }},
+        {"ground", kAll,
+         [](CCase& c) {
+             c.SetShapePoints(SHAPE_GROUND, {{-5, 0}, {10, 0}, {45, 17}});
+         }},
         {"groundwater", kAll, [](CCase& c) { c.SetShapePoints(SHAPE_WATER, {}); }},
-        {"stratum line", kAll, [](CCase& c) { c.SetTisoLines({{{-5, -3}, {45, -3}}}); }},
+        {"stratum line", kAll,
+         [](CCase& c) {
+             c.SetTisoLines({{{-5, -3}, {45, -3}}});
+         }},
         {"stratum", kAll, [](CCase& c) { c.GetTisoProp(0)->m_dQa = 100; }},
         {"constant", kAll, [](CCase& c) { c.SetKh(0.2); }},
         {"model", kAll, [](CCase& c) { c.m_bJisin = false; }},

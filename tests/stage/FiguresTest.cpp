@@ -78,8 +78,9 @@ TEST(Figures, OfComparedPlansADesignatedSlipAndTheWallOnFill)
     Frames frames(ExampleDesign("two-plans"));
     frames.Expect("plans", {160, 100}, {"ポケットの地形図", "外的_現況斜面図", "外的_堆積斜面図"});
     frames.Expect("plans", {52, 45}, {"断面図1", "断面図2"}, {"断面図3"});
-    frames.Expect("plans", {90, 60},
-                  {"自重図", "自重図検討2", "土くさび図-常時(堆積時)", "土くさび図-常時検討2", "作用力図-地震時(堆積時)"});
+    frames.Expect(
+        "plans", {90, 60},
+        {"自重図", "自重図検討2", "土くさび図-常時(堆積時)", "土くさび図-常時検討2", "作用力図-地震時(堆積時)"});
     frames.Case().DropCandidates();
     frames.Expect("plans", {90, 60}, {"土圧関係図-盛土部擁壁", "土くさび図-盛土部擁壁", "作用力図-盛土部擁壁"},
                   {"土圧関係図-常時", "土圧関係図-盛土部擁壁検討1", "作用力図-常時"});
@@ -115,7 +116,8 @@ TEST(Figures, AStageDrawsItsOwnAndLeavesTheCaseAsItWas)
     CStage3 stage;
     stage.SetCasePtr(&frames.Case());
     stage.SetInsAll(&writer);
-    for (const QString name : {"第４断面図", "画面表示第３地震時", "断面図Ｂ", "画面表示2_1", "粘着力と内部摩擦角関係図"}) {
+    for (const QString name :
+         {"第４断面図", "画面表示第３地震時", "断面図Ｂ", "画面表示2_1", "粘着力と内部摩擦角関係図"}) {
         Paper paper({160, 100});
         print::Page page;
         page.frames = {{name, paper.frame}};

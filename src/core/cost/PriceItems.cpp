@@ -69,7 +69,7 @@ FenceSample FenceOf(int size, double yenPerMetre, double yenPerPost)
 
 const std::array<FenceSample, CRepeat::kFenceHeights.size()> kFences{
     FenceOf(0, 20000, 100000), FenceOf(1, 25000, 120000), FenceOf(2, 30000, 150000),
-    FenceOf(3, 36000, 180000),  FenceOf(4, 43000, 220000), FenceOf(5, 50000, 260000),
+    FenceOf(3, 36000, 180000), FenceOf(4, 43000, 220000), FenceOf(5, 50000, 260000),
 };
 
 const FenceSample& FenceFor(double height)

@@ -112,7 +112,10 @@ void DrawAxes(const ViewInf& vif)
     for (const double y : grid.ys) {
         vif.Line({low.x, y}, {low.x - tick, y}, pen);
         vif.Text({low.x, y}, AdjPtNum(y, grid.decimals),
-                 {along ? TA_CENTER | TA_BOTTOM : TA_RIGHT | TA_MIDDLE, kAxisColour, {-5, 0}, kLabelSize,
+                 {along ? TA_CENTER | TA_BOTTOM : TA_RIGHT | TA_MIDDLE,
+                  kAxisColour,
+                  {-5, 0},
+                  kLabelSize,
                   along ? 90.0 : 0.0});
     }
     if (vif.m_dMargin >= 30) {

@@ -107,7 +107,8 @@ void SketchCandidate(Sketch& sketch, const CCalcRet& candidate, bool withDimensi
         sketch.View().SetLayer("擁壁");
         sketch.Polygon(geometry.outline, {}, {kRed, 1.3, PS_DASH});
         if (!geometry.outline.empty())
-            sketch.Label(geometry.frame.ToSection(candidate.m_Form.CrestFront()), "配置不可：" + candidate.m_strHaitiReason, kUpward, kRed);
+            sketch.Label(geometry.frame.ToSection(candidate.m_Form.CrestFront()),
+                         "配置不可：" + candidate.m_strHaitiReason, kUpward, kRed);
         return;
     }
     const CPen pen{RGB(120, 70, 20)};

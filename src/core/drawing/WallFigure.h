@@ -17,9 +17,9 @@ struct WallFigure {
     };
 
     Dimensions dimensions = kSymbols;
-    bool parts = false;           // the parts of the self weight, numbered from the top, with their centroids
-    double stemCut = NO_VALUE;    // the height of a check position; the wall below it is left pale
-    double toeCut = NO_VALUE;     // the x of a check position in the toe slab; the wall behind it is left pale
+    bool parts = false;        // the parts of the self weight, numbered from the top, with their centroids
+    double stemCut = NO_VALUE; // the height of a check position; the wall below it is left pale
+    double toeCut = NO_VALUE;  // the x of a check position in the toe slab; the wall behind it is left pale
     std::vector<Force> forces{};
     std::function<void(Sketch&)> behind{}; // draws soil and the like before the wall
     std::function<void(Sketch&)> over{};   // draws further marks after it

@@ -6,8 +6,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-namespace
-{
+namespace {
 double ReadNumber(const Input& input, const FieldSpec& spec)
 {
     if (!input.value.isDouble())
@@ -186,8 +185,9 @@ Codec Tuple(std::vector<Codec> items)
 Codec Range(std::vector<Codec> items)
 {
     const Codec whole = Tuple(items);
-    return {[whole, first = items.front()](const Input& input) { (input.value.isDouble() ? first : whole).read(input); },
-            whole.write};
+    return {
+        [whole, first = items.front()](const Input& input) { (input.value.isDouble() ? first : whole).read(input); },
+        whole.write};
 }
 
 Codec Rows(std::vector<Codec> rows)

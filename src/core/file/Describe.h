@@ -40,7 +40,7 @@ struct CaseRecord {
     // What is set up
     bool hasTrial = false;
     bool hasSearch = false;
-    bool hasTrialAsRun = false; // m_RepeatCalc differs from m_Repeat
+    bool hasTrialAsRun = false;   // m_RepeatCalc differs from m_Repeat
     bool hasPocketVolume = false; // it was entered over the area of the soil
 
     // What had been calculated

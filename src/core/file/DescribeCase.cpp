@@ -4,8 +4,7 @@
 
 #include <QJsonObject>
 
-namespace
-{
+namespace {
 Codec DescribeArea(ViewInf& area)
 {
     return Then(Record({
@@ -95,18 +94,19 @@ Codec DescribePocket(CPocket& pocket, CaseRecord& record)
     const auto impliedMode = [&pocket] {
         return pocket.m_Polygon.empty() && pocket.m_ptLower.IsSet() ? CPocket::kLowerEnd : CPocket::kEnclosed;
     };
-    return Then(Record({
-                    {"polygon", Line(pocket.m_Polygon)},
-                    {"lower_end", Point(pocket.m_ptLower, CShape::kCoordinate)},
-                    {"n", Number(pocket.m_dN, pocket.kN)},
-                    {"mode", WrittenIf([=, &pocket] { return pocket.m_nMode != impliedMode(); }, Code(pocket.m_nMode, 2))},
-                    {"V", When(record.hasPocketVolume, Preset(pocket.m_dV, pocket.kV))},
-                    {"K", Number(pocket.m_dK, pocket.kK)},
-                }),
-                [=, &pocket](const Input& input) {
-                    if (input["mode"].IsMissing())
-                        pocket.m_nMode = impliedMode();
-                });
+    return Then(
+        Record({
+            {"polygon", Line(pocket.m_Polygon)},
+            {"lower_end", Point(pocket.m_ptLower, CShape::kCoordinate)},
+            {"n", Number(pocket.m_dN, pocket.kN)},
+            {"mode", WrittenIf([=, &pocket] { return pocket.m_nMode != impliedMode(); }, Code(pocket.m_nMode, 2))},
+            {"V", When(record.hasPocketVolume, Preset(pocket.m_dV, pocket.kV))},
+            {"K", Number(pocket.m_dK, pocket.kK)},
+        }),
+        [=, &pocket](const Input& input) {
+            if (input["mode"].IsMissing())
+                pocket.m_nMode = impliedMode();
+        });
 }
 
 Codec DescribeListFilter(CCase& source)
@@ -124,11 +124,10 @@ Codec DescribeListFilter(CCase& source)
 Codec DescribePrintFlags(CCase& source)
 {
     static constexpr std::array<const char*, CCase::kPrnChkCount> kNames = {
-        "report",          "summary",         "normal",        "normal_deposit", "quake",
-        "quake_deposit",   "trial_list",      "comparison",    "detail",         "areas",
-        "pocket",          "slope",           "slope_existing", "slope_completed", "slope_excavated",
-        "slope_deposit",   "slope_quake",     "impact",        "slope_collapse", "stress_list",
-        "stress_areas"};
+        "report",         "summary",         "normal",          "normal_deposit", "quake",       "quake_deposit",
+        "trial_list",     "comparison",      "detail",          "areas",          "pocket",      "slope",
+        "slope_existing", "slope_completed", "slope_excavated", "slope_deposit",  "slope_quake", "impact",
+        "slope_collapse", "stress_list",     "stress_areas"};
     std::vector<Key> keys;
     for (int i = 0; i < CCase::kPrnChkCount; ++i)
         keys.push_back({kNames[i], Flag(source.m_bPrnChk[i])});
@@ -186,7 +185,8 @@ Codec Describe(CCase& source, CaseRecord& record, bool withResults)
         {"impact", Describe(source.m_Impact)},
         {"stress", Describe(source.m_DanmenCond)},
         {"trial", When(record.hasTrial, trial)},
-        {"trial_draft", Unless(record.hasTrial, WrittenIf([&] { return !SameTrial(source.m_Repeat, {}, source); }, trial))},
+        {"trial_draft",
+         Unless(record.hasTrial, WrittenIf([&] { return !SameTrial(source.m_Repeat, {}, source); }, trial))},
         {"trial_as_run", When(record.hasTrialAsRun, Describe(source.m_RepeatCalc, source.m_FormCond))},
         {"order", List(record.order, [](int& trialNo) { return Index(trialNo); })},
         {"examine", Index(record.examine)},

@@ -4,8 +4,7 @@
 
 #include <QJsonObject>
 
-namespace
-{
+namespace {
 constexpr int kFormat = 1;
 constexpr int kMostCases = 1000;
 
@@ -22,7 +21,9 @@ void CheckFormat(const Input& format)
 
 Codec DescribeCases(CDesign& design, DesignRecord& record)
 {
-    const auto describe = [&](int i) { return Describe(*design.m_Cases.GetCase(i), record.cases[i], record.withResults); };
+    const auto describe = [&](int i) {
+        return Describe(*design.m_Cases.GetCase(i), record.cases[i], record.withResults);
+    };
     return {[&design, describe](const Input& input) {
                 for (int i = 0, count = input.Count(0, kMostCases); i < count; ++i) {
                     if (i == design.m_Cases.GetSize())
@@ -89,14 +90,16 @@ Codec DescribeFillWall(CKotei& wall, bool withResults)
         {"gamma", Number(wall.m_dPerWeight, wall.kPerWeight)},
         {"phi", Number(wall.m_dResist, wall.kResist)},
         {"results",
-         {&Input::ExpectObject, [&wall, withResults] { return withResults ? FillWallResults(*wall.m_pAntei) : JsonText(); }}},
+         {&Input::ExpectObject,
+          [&wall, withResults] { return withResults ? FillWallResults(*wall.m_pAntei) : JsonText(); }}},
     });
 }
 
 Codec DescribePrices(CPrice& prices)
 {
     return OmitInitial(prices, {[&prices](const Input& input) {
-                                    if (const QString problem = prices.FromJson(input.value, input.path); !problem.isEmpty())
+                                    if (const QString problem = prices.FromJson(input.value, input.path);
+                                        !problem.isEmpty())
                                         throw BadInput{problem};
                                 },
                                 [&prices] { return JsonOf(prices.ToJson()); }});
@@ -121,7 +124,8 @@ Codec Describe(CDesign& design, DesignRecord& record)
         {"comparison", DescribeComparison(design, record)},
         {"fill_wall", When(record.hasFillWall, fillWall)},
         {"fill_wall_draft", Unless(record.hasFillWall, WrittenIf(fillWallBegun, fillWall))},
-        {"soils", List(design.m_Geology, [](CGeology& soil) { return Describe(soil); }, true)},
+        {"soils", List(
+                      design.m_Geology, [](CGeology& soil) { return Describe(soil); }, true)},
         {"prices", DescribePrices(design.m_Price)},
     });
     return {[keys](const Input& input) {

@@ -9,8 +9,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
-namespace
-{
+namespace {
 // There is no path yet to a fault of syntax, so it is placed by its line and the last key before it.
 QString SyntaxProblem(const QByteArray& json, const QJsonParseError& error)
 {

@@ -1,4 +1,5 @@
-// What a file says of calculations and candidates: gathered from a design for saving, and replayed on one that was read.
+// What a file says of calculations and candidates: gathered from a design for saving, and replayed on one that was
+// read.
 #include "core/file/Describe.h"
 #include "core/numbers/Rounding.h"
 #include "core/wall/CalcRet.h"
@@ -43,7 +44,8 @@ void RecordPlans(const CDesign& design, DesignRecord& record)
     const CCompare& table = design.m_Compare;
     std::vector<int> rows(table.GetCompCount());
     std::iota(rows.begin(), rows.end(), 0);
-    std::ranges::stable_sort(rows, {}, [&](int row) { return std::pair(!table.m_Comp[row].bComp, table.m_Comp[row].nOrder); });
+    std::ranges::stable_sort(rows, {},
+                             [&](int row) { return std::pair(!table.m_Comp[row].bComp, table.m_Comp[row].nOrder); });
     for (const int row : rows) {
         const COMP_DATA& entry = table.m_Comp[row];
         if (!design.GetCandidate(entry))
@@ -51,15 +53,16 @@ void RecordPlans(const CDesign& design, DesignRecord& record)
         const int place = int(record.plans.size());
         if (entry.bComp && row == table.Find(table.m_nSelCase, table.m_nSelCalcNo))
             record.chosen = place;
-        record.plans.push_back({entry.nCaseNo, NoteOf(*design.m_Cases.GetCase(entry.nCaseNo), entry.nRetNo), entry.bComp,
-                                row == place ? -1 : row});
+        record.plans.push_back({entry.nCaseNo, NoteOf(*design.m_Cases.GetCase(entry.nCaseNo), entry.nRetNo),
+                                entry.bComp, row == place ? -1 : row});
     }
 }
 
 CCalcRet& CandidateAt(const CCase& source, int i, const Input& input)
 {
     if (!source.GetCalcRet(i))
-        input.Refuse(QString("候補は %1 件です。その中の番号を 0 から数えて指定してください。").arg(source.GetCalcRetCount()));
+        input.Refuse(
+            QString("候補は %1 件です。その中の番号を 0 から数えて指定してください。").arg(source.GetCalcRetCount()));
     return *source.GetCalcRet(i);
 }
 
@@ -136,7 +139,8 @@ void RunPocket(CCase& source, const CaseRecord& record, bool everything, const I
     if (!record.hasPocketVolume)
         pocket.m_dV = f8_45(soil.GetArea(), 0.001);
     if (everything && !soil.IsEmptyShape() && !record.hasPocketVolume && !HasValue(pocket.m_dV))
-        input.Refuse("不安定土塊の面積が求まりません。交差のない3点以上の多角形か、地形と交わる下端と勾配を指定してください。");
+        input.Refuse(
+            "不安定土塊の面積が求まりません。交差のない3点以上の多角形か、地形と交わる下端と勾配を指定してください。");
     if (record.pocketDone || (everything && HasValue(pocket.m_dV))) {
         pocket.CalcVpocket(&source, source.GetExam());
         pocket.Judge();
@@ -149,7 +153,8 @@ bool RunSlope(CCase& source, const CaseRecord& record, bool everything, const In
     if (hasSlip && (record.slipDone || (everything && !source.IsRepeatCase()))) {
         RunOrRefuse(input["slip"], [&] { return source.CalcSiteiSuberi(); });
         if (everything && source.m_nSiteiMode == 0 && !HasValues(source.GetVFs(0), source.GetC(0), source.GetF(0)))
-            input["back_calculate"].Refuse("逆算できません。fs と、逆算値が負にならない c または phi を指定してください。");
+            input["back_calculate"].Refuse(
+                "逆算できません。fs と、逆算値が負にならない c または phi を指定してください。");
     }
     if (record.searchDone || (everything && record.hasSearch && source.IsRepeatCase()))
         return RunOrRefuse(input["search"], [&] { return source.GetStg1EnginePtr()->CalcLoop(nullptr, &source); });

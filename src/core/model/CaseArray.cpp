@@ -3,8 +3,7 @@
 #include "core/model/Design.h"
 #include "core/wall/CalcRet.h"
 
-namespace
-{
+namespace {
 // The first of nameOf(1), nameOf(2), ... that no case has.
 QString UnusedName(const CCaseArray& cases, const std::function<QString(int)>& nameOf)
 {

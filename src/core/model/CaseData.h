@@ -76,8 +76,8 @@ struct CaseData {
     CSpSuiiLine m_GaitekiSuii;                        // the groundwater line cut down to the planned ground
 
     // The designated (sitei) slip surface
-    int m_nSiteiMode = 1;   // its strength: 0 back-calculated, 1 that of the strata
-    int m_nGyakuTarget = 2; // what was back-calculated (gyakusan): 0 C, 1 φ, 2 nothing
+    int m_nSiteiMode = 1;                                // its strength: 0 back-calculated, 1 that of the strata
+    int m_nGyakuTarget = 2;                              // what was back-calculated (gyakusan): 0 C, 1 φ, 2 nothing
     std::array<int, 2> m_nGyakuType{};                   // 0 nothing, 1 C, 2 φ; [1] is that of the C–tanφ chart
     std::array<double, 2> m_dVFs = {NO_VALUE, NO_VALUE}; // the factor of the existing slope, by m_nSiteiMode
     std::array<double, 2> m_dC = {NO_VALUE, NO_VALUE};

@@ -4,8 +4,7 @@
 #include "core/model/Problem.h"
 #include "core/slope/Suberi.h"
 
-namespace
-{
+namespace {
 constexpr double kLeastStratumArea = 1.0e-6;
 
 std::unique_ptr<CShape> NewShape(int kind)
@@ -140,8 +139,10 @@ QString CCase::RecogniseStrata()
     const CShapeArray strata = lines.CreatePolygon(GetAreaBottom());
     for (int i = 0; i < strata.GetSize(); ++i) {
         if (PolygonArea(strata.GetAt(i)->m_Points) < kLeastStratumArea) {
-            return refuse(QString("地層%1に厚さがありません。\n地層線は上から順に、地形線とＹ座標の範囲の下端の間に入力してください。")
-                              .arg(i + 1));
+            return refuse(
+                QString(
+                    "地層%1に厚さがありません。\n地層線は上から順に、地形線とＹ座標の範囲の下端の間に入力してください。")
+                    .arg(i + 1));
         }
     }
 

@@ -19,8 +19,10 @@ bool CCase::CheckTrialConditions() const
 {
     if (!m_Repeat.CheckData(m_FormCond.GetActiveForm()->GetActiveYohekiKind()))
         return ReportProblem("計算に必要な値が揃っていません。");
-    if (m_Repeat.m_nMethod != CRepeat::kBestPosition && HasValue(m_Repeat.m_dHTo) && m_Repeat.m_dHFrom > m_Repeat.m_dHTo)
-        return ReportProblem("擁壁高の範囲で、終了値が開始値よりも小さくなっています。可動範囲条件にて確認してください。");
+    if (m_Repeat.m_nMethod != CRepeat::kBestPosition && HasValue(m_Repeat.m_dHTo) &&
+        m_Repeat.m_dHFrom > m_Repeat.m_dHTo)
+        return ReportProblem(
+            "擁壁高の範囲で、終了値が開始値よりも小さくなっています。可動範囲条件にて確認してください。");
     return CheckFormTossyutu() && CheckCalcImpact();
 }
 

@@ -1,7 +1,6 @@
 #include "core/model/Design.h"
 
-namespace
-{
+namespace {
 CDesign* current = nullptr;
 }
 

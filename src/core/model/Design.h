@@ -41,6 +41,7 @@ public:
     CCalcRet* GetCandidate(const COMP_DATA& entry) const;
 
     // Discards the results whose inputs have changed since they were calculated, with their entries in the comparison
-    // table, and brings strata, costs, pocket checks and the wall on fill up to date. True when something was discarded.
+    // table, and brings strata, costs, pocket checks and the wall on fill up to date. True when something was
+    // discarded.
     bool DropStaleResults();
 };

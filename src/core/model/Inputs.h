@@ -63,7 +63,7 @@ struct SlipInputs {
     Points surface;
     std::vector<int> arcMarks;
     std::vector<double> backCalculation; // Fs, C and φ; empty with the strength of the strata
-    std::array<double, 2> strength{}; // C and φ, where they are not the strata's
+    std::array<double, 2> strength{};    // C and φ, where they are not the strata's
 
     explicit SlipInputs(const CCase& source);
     bool operator==(const SlipInputs&) const = default;

@@ -24,7 +24,8 @@ bool MeasureSlope(CImpactRet& result, const CImpact& impact, const Site& site)
         return false;
     CDPoint lower = *site.slopeFoot;
     result.m_dThetaD = 0.0;
-    if (const CDPoint bottom = site.frame.ToWall(impact.m_ptBottom); impact.m_bSetBottom && bottom.x > lower.x + kTiny) {
+    if (const CDPoint bottom = site.frame.ToWall(impact.m_ptBottom);
+        impact.m_bSetBottom && bottom.x > lower.x + kTiny) {
         lower = bottom;
         result.m_dThetaD = impact.m_bFlatZero ? 0.0 : WholeDegrees(site.pocketBack, lower);
     }

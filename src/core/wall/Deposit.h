@@ -11,7 +11,8 @@ struct Deposit {
 };
 
 // It stands `height` above the pocket floor at the wall's back, which continues vertically above the crest, and rises
-// from there at β until it meets the natural ground; if it never does, it is levelled off at the ground's highest point.
+// from there at β until it meets the natural ground; if it never does, it is levelled off at the ground's highest
+// point.
 Deposit MakeDeposit(const Site& site, double height, double beta);
 
 // The least height, in whole centimetres up to `limit`, at which the deposit has an area.

@@ -138,7 +138,8 @@ void Loading::AddImpact(CAntei& result, const Body& body) const
     const double top = m_site.Floor() + m_input.impact.m_dHsm;
     const double band = top - std::max(m_site.Floor(), body.origin.y);
     if (band > kTiny && m_impact.m_dFsm > 0.0)
-        result.m_Syougeki = KAJU_SYUUKEI::At({0.0, top - band / 2.0 - body.origin.y}, 0.0, m_impact.m_dSyougekiD * band);
+        result.m_Syougeki =
+            KAJU_SYUUKEI::At({0.0, top - band / 2.0 - body.origin.y}, 0.0, m_impact.m_dSyougekiD * band);
 }
 
 bool Loading::AddForces(CAntei& result, const Body& body) const

@@ -17,7 +17,7 @@ struct Site {
     Points water;
     int baseStratum = 0;
 
-    Points frontCut;       // from the toe outward
+    Points frontCut;            // from the toe outward
     bool frontLevelled = false; // the ground in front is cut down to the embedment
     std::vector<CutStretch> cut;
     CDPoint daylight;

@@ -14,12 +14,12 @@ MathNode Leaf(MathNode::Kind kind, const QString& text, bool italic = false)
 
 std::optional<MathNode> AsSign(QStringView text)
 {
-    static const std::map<QStringView, QString> operators{{u"+", "+"}, {u"＋", "+"}, {u"-", "−"},  {u"−", "−"},
-                                                          {u"－", "−"}, {u"*", "×"},  {u"×", "×"},  {u"·", "·"},
+    static const std::map<QStringView, QString> operators{{u"+", "+"},  {u"＋", "+"}, {u"-", "−"}, {u"−", "−"},
+                                                          {u"－", "−"}, {u"*", "×"},  {u"×", "×"}, {u"·", "·"},
                                                           {u"・", "·"}, {u"±", "±"},  {u"÷", "÷"}};
     static const std::map<QStringView, QString> relations{
-        {u"=", "="},  {u"＝", "="}, {u"<", "＜"}, {u"＜", "＜"}, {u">", "＞"}, {u"＞", "＞"}, {u"<=", "≦"}, {u"≦", "≦"},
-        {u"≤", "≦"},  {u">=", "≧"}, {u"≧", "≧"},  {u"≥", "≧"},   {u"≒", "≒"},  {u"≠", "≠"},   {u"→", "→"}};
+        {u"=", "="}, {u"＝", "="}, {u"<", "＜"}, {u"＜", "＜"}, {u">", "＞"}, {u"＞", "＞"}, {u"<=", "≦"}, {u"≦", "≦"},
+        {u"≤", "≦"}, {u">=", "≧"}, {u"≧", "≧"},  {u"≥", "≧"},   {u"≒", "≒"},  {u"≠", "≠"},   {u"→", "→"}};
     if (const auto found = operators.find(text); found != operators.end())
         return Leaf(MathNode::Operator, found->second);
     if (const auto found = relations.find(text); found != relations.end())
@@ -73,7 +73,8 @@ public:
             const MathNode::Kind before = math.empty() ? MathNode::Relation : math.back().kind;
             const bool afterOperand = before == MathNode::Word || before >= MathNode::Fraction;
             if (std::optional<MathNode> separator = Separator()) {
-                if (separator->kind == MathNode::Operator && (before == MathNode::Relation) && separator->text[0].text != "×")
+                if (separator->kind == MathNode::Operator && (before == MathNode::Relation) &&
+                    separator->text[0].text != "×")
                     separator->kind = MathNode::Sign;
                 math.push_back(*separator);
                 continue;
@@ -125,7 +126,10 @@ private:
         return !TakeWhile([](QChar c) { return c == ' '; }).isEmpty();
     }
 
-    bool AtCloser() const { return m_rest.isEmpty() || m_rest[0] == ')' || m_rest[0] == ']' || m_rest.startsWith(u"\\}"); }
+    bool AtCloser() const
+    {
+        return m_rest.isEmpty() || m_rest[0] == ')' || m_rest[0] == ']' || m_rest.startsWith(u"\\}");
+    }
     bool AtFractionBar() const { return m_rest.startsWith('/') && !m_rest.startsWith(u"//"); }
 
     // An operator, a relation or a gap, if one stands here.
@@ -211,7 +215,8 @@ private:
         const QStringView start = m_rest;
         TakeCount(minus);
         const bool digits = exponent && !m_rest.isEmpty() && m_rest[0].isDigit();
-        const qsizetype length = TakeWhile([&](QChar c) { return digits ? c.isDigit() || c == '.' : c.isLetterOrNumber(); }).size();
+        const qsizetype length =
+            TakeWhile([&](QChar c) { return digits ? c.isDigit() || c == '.' : c.isLetterOrNumber(); }).size();
         if (length == 0)
             throw TemplateError{"数式の添字がありません。"};
         return ParseMath(start.first(minus + length), m_scope);

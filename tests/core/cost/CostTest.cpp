@@ -41,7 +41,8 @@ TEST(Cost, ACutThroughTwoStrataIsDividedBetweenThem)
     // The polygons of the drawing give the same areas by another way.
     const CShapeArray planned = source.CreatePlanShape(1, &wall);
     const auto dug = [&](int i) {
-        return 10 * (PolygonArea(source.GetTisoPolyArray()->GetAt(i)->m_Points) - PolygonArea(planned.GetAt(i)->m_Points));
+        return 10 *
+               (PolygonArea(source.GetTisoPolyArray()->GetAt(i)->m_Points) - PolygonArea(planned.GetAt(i)->m_Points));
     };
     ASSERT_GT(dug(1), 10);
     EXPECT_NEAR(wall.m_PriceDoko[0].m_dSuryo, dug(0), 0.06);
