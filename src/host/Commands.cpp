@@ -5,6 +5,7 @@
 #include "inputdlg/PricePropertyDlg.h"
 #include "inputdlg/PropertyDlg.h"
 #include "inputdlg/SliceConditionDlg.h"
+#include "report/dialogs/PrintOutDlg.h"
 #include "stage/Stage0.h"
 
 namespace {
@@ -89,6 +90,13 @@ const std::vector<Command>& Commands()
         StageCommand(kSlope, 14, "繰り返し円弧計算", "安全率が最小になる円弧を探します。",
                      [](const CCase& c) { return c.m_pSearchStamp != nullptr; }),
 
+        {.group = kOutput, .caption = "印刷設定", .hint = "印刷する章を選び、印刷、プレビュー、Word出力をします。",
+         .run = [](MainWindow& window) {
+             CPrintOutDlg dialog;
+             dialog.SetCase(&window.Case());
+             dialog.DoModal();
+         },
+         .company = Command::kWithDialogs, .shortcut = "Ctrl+P"},
         {.group = kOutput, .caption = "CAD出力", .hint = "選択した案の断面図をDXFファイルに保存します。",
          .run = &MainWindow::ExportCad, .company = Command::kWithDialogs},
 
