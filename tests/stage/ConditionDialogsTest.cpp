@@ -5,6 +5,8 @@
 #include "stage/Stage1.h"
 #include "support/TestHost.h"
 
+#include <QTemporaryDir>
+
 TEST(ConditionDialogs, EachOpensOnTheExampleWithEveryPageLegible)
 {
     TestHost host;
@@ -52,4 +54,36 @@ TEST(ConditionDialogs, ThePriceDialogsShowTheSamplePrices)
     CPricePropertyDlg display;
     display.SetData(&host.GetDesign().m_Price);
     WithModal([&] { display.DoModal(); }, [](QWidget& dialog) { Inspect(dialog, "PricePropertyDlg"); });
+}
+
+TEST(PriceDlg, AChangeIsSavedOnlyWhereAskedAndACancelledSaveKeepsTheDialog)
+{
+    TestHost host;
+    CPrice& table = host.GetDesign().m_Price;
+    const QTemporaryDir folder;
+    table.m_strDefaultFolder = folder.path();
+    const double before = table.m_Kousyu[0].m_Syubetu[0].m_Standards[0].m_dTanka;
+    CPriceDlg prices;
+    prices.SetData(&table);
+    WithModal([&] { prices.DoModal(); },
+              [&](QWidget& dialog) {
+                  TypeInCell(FindGrid(dialog), 3, 1, "1250");
+                  host.user.file = ""; // the file dialog is cancelled
+                  Click(dialog, "閉じる");
+                  EXPECT_TRUE(dialog.isVisible());
+
+                  Type(FindField(dialog, "ファイル名"), "../elsewhere.tnk");
+                  Click(dialog, "閉じる");
+                  EXPECT_TRUE(dialog.isVisible());
+                  EXPECT_FALSE(QFileInfo::exists(folder.filePath("../elsewhere.tnk")));
+
+                  host.user.file = folder.filePath("mine.tnk");
+                  Click(dialog, "保存して閉じる");
+                  EXPECT_FALSE(dialog.isVisible());
+              });
+    EXPECT_EQ(host.user.messages.at(0), "変更されたデータを保存しますか？");
+    EXPECT_TRUE(host.user.messages.at(2).startsWith("ファイル名にフォルダは指定できません。"));
+    EXPECT_NE(before, 1250);
+    EXPECT_EQ(table.m_Kousyu[0].m_Syubetu[0].m_Standards[0].m_dTanka, 1250);
+    EXPECT_TRUE(QFileInfo::exists(folder.filePath("mine.tnk")));
 }
