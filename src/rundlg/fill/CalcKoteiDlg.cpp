@@ -115,6 +115,11 @@ void CCalcKoteiDlg::DoDataExchange(CDataExchange& dx)
 
 void CCalcKoteiDlg::OnInitDialog()
 {
+    Recalculate();
+}
+
+void CCalcKoteiDlg::Recalculate()
+{
     SetDispData();
     m_pKotei->CalcAntei();
     DispSpreadData();
@@ -126,10 +131,7 @@ void CCalcKoteiDlg::OnEdited()
     UpdateData(true);
     PutInOrder(m_pKotei->m_dActStart, m_pKotei->m_dActEnd);
     PutInOrder(m_pKotei->m_dWedgeStart, m_pKotei->m_dWedgeEnd);
-    SetDispData();
-    m_pKotei->CalcAntei();
-    DispSpreadData();
-    ChangeYohekiPict();
+    Recalculate();
 }
 
 void CCalcKoteiDlg::DispSpreadData()
@@ -154,9 +156,7 @@ void CCalcKoteiDlg::OnPushForm()
     dialog.SetFormCond(&m_pKotei->m_FormCond);
     dialog.SetMode(CInputYohekiDlg::kOnFill);
     dialog.DoModal();
-    m_pKotei->CalcAntei();
-    DispSpreadData();
-    ChangeYohekiPict();
+    Recalculate();
 }
 
 void CCalcKoteiDlg::OnPushPrint(bool toWord)

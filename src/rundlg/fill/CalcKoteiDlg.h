@@ -22,6 +22,8 @@ private:
     void DoDataExchange(CDataExchange& dx) override;
     void OnInitDialog() override;
     void OnEdited() override;
+    // Shows the entries, calculates and shows the verdicts.
+    void Recalculate();
     void OnPushForm();
     void OnPushPrint(bool toWord);
 
