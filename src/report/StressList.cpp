@@ -11,6 +11,12 @@ namespace {
 
 constexpr const char* kTemplate = "OuryokuList.qfm";
 
+// Printed by its absolute value. A missing one, of a position beyond the slab, is not.
+bool Negative(double stress)
+{
+    return HasValue(stress) && stress < 0.0;
+}
+
 QString SignText(int verdict)
 {
     return verdict == HANTEI_OK ? "≦" : verdict == HANTEI_OUT ? "＞" : "－";
@@ -115,8 +121,8 @@ void PrintPart(const Sheet& sheet, const std::array<Held<CDanmenSyousa>, N>& sec
         sheet[1] = QString::number(pos + 1);
         part.putStresses(sheet, result, allowable);
         sheet.Emit(part.stressRow, kKeepWithNext);
-        sheet.Emit(part.stressRow + (result.m_dSigma2 < 0.0 ? 2 : 1), kKeepWithNext);
-        sheet.Emit(part.stressRow + (result.m_dTau < 0.0 ? 4 : 3));
+        sheet.Emit(part.stressRow + (Negative(result.m_dSigma2) ? 2 : 1), kKeepWithNext);
+        sheet.Emit(part.stressRow + (Negative(result.m_dTau) ? 4 : 3));
     }
 }
 
