@@ -21,7 +21,7 @@ GridCell Caption(const QString& text)
 
 GridCell Value(double value)
 {
-    return {.text = AdjPtNum(value, 3), .align = GridCell::kRight};
+    return NumberCell(value, 3);
 }
 
 GridCell SignCell(int verdict)
