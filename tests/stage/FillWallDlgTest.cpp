@@ -88,3 +88,24 @@ TEST(FillWall, AWallThatCannotBeCalculatedCannotBePrinted)
         EXPECT_TRUE(FindButton(dialog, "印刷").isEnabled());
     });
 }
+
+TEST(FillWall, ItsWallIsChosenAmongThoseThatCanStandOnFill)
+{
+    TestHost host;
+    host.Open("two-plans");
+    CKotei& kotei = *host.GetKotei();
+    WithFillWall(host, [&](QWidget& dialog) {
+        WithModal([&] { Click(dialog, "擁壁形状の入力"); },
+                  [&](QWidget& shape) {
+                      EXPECT_FALSE(FindButton(shape, "コンクリート張工").isEnabled());
+                      Click(shape, "もたれ式擁壁工");
+                      Click(shape, "OK");
+                  });
+        EXPECT_EQ(kotei.m_FormCond.GetActiveForm()->GetActiveYohekiKind(), YOHEKI_LEANING);
+        // The verdicts are those of the new wall.
+        const CAntei& result = *kotei.m_pAntei;
+        EXPECT_EQ(SpreadGetText(FindGrid(dialog), 2, 1),
+                  HasValue(result.m_dE) ? QString::number(result.m_dE, 'f', 4) : "");
+        Inspect(dialog, "CalcKoteiDlg-Leaning");
+    });
+}
