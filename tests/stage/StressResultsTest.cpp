@@ -108,6 +108,7 @@ TEST(StressResults, PrintTheListsThatAreChosen)
     EXPECT_TRUE(site.GetPrnChk(PRNCHK_OURYOKU));
     EXPECT_FALSE(site.GetPrnChk(PRNCHK_OURYOKU_AREA));
     Report report(host, PRNMODE_OURYOKU, {PRNCHK_OURYOKU});
+    report.SavePictures("StressList-catch-wall");
     EXPECT_EQ(report.PageCount(), 4); // the candidate of the list
 }
 
