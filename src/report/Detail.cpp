@@ -5,6 +5,8 @@
 #include "core/wall/CalcRet.h"
 #include "report/Sheet.h"
 
+#include <span>
+
 namespace {
 
 constexpr const char* kTemplate = "TrialDetail.qfm";
@@ -56,11 +58,12 @@ bool PutLoadCase(const Sheet& sheet, const CCalcRet& ret, int kase)
     const bool crib = ret.m_Form.GetActiveYohekiKind() == YOHEKI_CRIB;
     // A factor is cut to its decimals, so that one that fails never reads as the one required.
     sheet[base] = OrDash(NBF(result.m_dKatudouFs, 5, 13));
-    sheet[base + 1] = AdjPtNum(ret.GetRequiredFs(kase), 2);
-    sheet[base + 2] = AdjPtNum(crib ? result.m_dE : std::abs(result.m_dE), 4);
-    sheet[base + 3] = AdjPtNum(result.m_dEa, 4);
-    sheet[base + 4] = AdjPtNum(result.GetMaxQ(), 0);
-    sheet[base + 5] = AdjPtNum(result.m_dQa, 0);
+    sheet[base + 1] = OrDash(AdjPtNum(ret.GetRequiredFs(kase), 2));
+    // A wall that fails for want of a vertical force has no resultant.
+    sheet[base + 2] = OrDash(AdjPtNum(crib ? result.m_dE : std::abs(result.m_dE), 4));
+    sheet[base + 3] = OrDash(AdjPtNum(result.m_dEa, 4));
+    sheet[base + 4] = OrDash(AdjPtNum(result.GetMaxQ(), 0));
+    sheet[base + 5] = OrDash(AdjPtNum(result.m_dQa, 0));
     const bool restsBehind = !crib && HasValue(result.m_dEKouhou) && result.m_nTentouHantei == HANTEI_OK;
     sheet[base + 6] = restsBehind ? "※" : "";
     return restsBehind;
