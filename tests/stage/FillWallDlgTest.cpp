@@ -87,6 +87,13 @@ TEST(FillWall, AWallThatCannotBeCalculatedCannotBePrinted)
         EXPECT_TRUE(host.GetKotei()->IsCalculated());
         EXPECT_TRUE(FindButton(dialog, "印刷").isEnabled());
     });
+
+    // A design without a wall on fill.
+    host.Open("catch-wall");
+    WithFillWall(host, [&](QWidget& dialog) {
+        EXPECT_FALSE(FindButton(dialog, "印刷").isEnabled());
+        Inspect(dialog, "CalcKoteiDlg-None");
+    });
 }
 
 TEST(FillWall, ItsWallIsChosenAmongThoseThatCanStandOnFill)
