@@ -6,6 +6,7 @@
 #include "inputdlg/PropertyDlg.h"
 #include "inputdlg/SliceConditionDlg.h"
 #include "report/dialogs/PrintOutDlg.h"
+#include "rundlg/fill/CalcKoteiDlg.h"
 #include "stage/Stage0.h"
 
 namespace {
@@ -76,6 +77,8 @@ const std::vector<Command>& Commands()
                      [](const CCase& c) { return c.GetCalcRetCount() > 0; }),
         StageCommand(kTrial, 5, "計算結果の一覧", "計算した案を比べ、照査する案と比較表に載せる案を選びます。",
                      [](const CCase& c) { return c.GetExam() != nullptr; }),
+        {.group = kTrial, .caption = "盛土部擁壁の安定計算", .hint = "ケースとは別に、盛土の上に立つ擁壁の安定を計算します。",
+         .run = Modal(&CCalcKoteiDlg::SetKoteiData, &CDesign::m_Kotei), .separated = true},
 
         StageCommand(kPocket, 1, "ポケット量の照査", "照査する案のポケットに不安定土塊が収まるかを調べます。衝撃力を検討しないときに使います。",
                      [](const CCase& c) { return c.m_Pocket.m_nHantei != HANTEI_NONE; }),

@@ -34,6 +34,23 @@ void CStageManage::SetInsatu(CInsAll3* pInsAll, [[maybe_unused]] bool thenKotei)
 
     // The detail, stresses and areas of one candidate
 
+    const auto withScripts = [&](CStageManage*, auto write, int which) {
+        m_pInsAll->SetSoejiFlag(1);
+        std::invoke(write, this, which);
+        m_pInsAll->SetSoejiFlag(0);
+    };
+    if (mode == PRNMODE_SYOSAI) {
+        chapter(true, withScripts, &CStageManage::SetInsatuSyosai, 0);
+    } else if (mode == PRNMODE_OURYOKU) {
+        chapter(m_pCase->GetPrnChk(PRNCHK_OURYOKU), withScripts, &CStageManage::SetInsatuSyosaiOuryoku, 0);
+    } else if (selected(PRNCHK_SYOSAI)) {
+        chapter(true, [&](CStageManage*) {
+            withScripts(this, &CStageManage::SetInsatuSyosai, 1);
+            // Its stresses begin on a page of their own.
+            m_bFirstSyou = false;
+            withScripts(this, &CStageManage::SetInsatuSyosaiOuryoku, 1);
+        });
+    }
     chapter(selected(PRNCHK_POCKET) || mode == PRNMODE_POCKET, &CStageManage::SetInsatuPocket);
 
     // The wall on fill

@@ -81,6 +81,9 @@ private:
     // The lists, the pocket check and the comparison
     void SetInsatuTrial();
     void SetInsatuPocket();
+    // The detail and the stresses of candidate iPrintDataNum (0), or of the examined one (1).
+    void SetInsatuSyosai(int nKind);
+    void SetInsatuSyosaiOuryoku(int which);
 
     // The stability report (report/stability)
     void SetInsatuAntei_Main();

@@ -1,6 +1,7 @@
 #include "report/dialogs/PrintOutDlg.h"
 #include "core/wall/CalcRet.h"
 #include "report/PrintChoices.h"
+#include "rundlg/stress/PrintOuryokuDlg.h"
 #include "support/TestHost.h"
 
 using testing::ElementsAre;
@@ -101,6 +102,7 @@ TEST(PrintOuryokuDlg, TellsPrintFromWordAndRequestsTheStressLists)
     ASSERT_TRUE(exam);
     for (bool toWord : {false, true}) {
         site.m_bPrnWord = toWord;
+        site.SetPrnChk(PRNCHK_OURYOKU, false);
         site.SetPrnChk(PRNCHK_OURYOKU_AREA, true);
         CPrintOuryokuDlg dialog;
         dialog.SetCase(&site);
@@ -116,7 +118,7 @@ TEST(PrintOuryokuDlg, TellsPrintFromWordAndRequestsTheStressLists)
                   });
         EXPECT_THAT(host.TakeIds(), ElementsAre(ID_HOST_PRINT));
         EXPECT_EQ(site.m_nPrnMode, PRNMODE_OURYOKU);
-        EXPECT_EQ(site.GetPrnChk(PRNCHK_OURYOKU), !toWord);
+        EXPECT_TRUE(site.GetPrnChk(PRNCHK_OURYOKU));
         EXPECT_EQ(site.GetPrnChk(PRNCHK_OURYOKU_AREA), HasStemAreas(site, *exam));
     }
 }

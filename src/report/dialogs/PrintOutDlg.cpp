@@ -135,32 +135,3 @@ void CPrintOutDlg::Request(int command, bool toWord)
     m_pCase->m_bPrnWord = toWord;
     SendHostCommand(command);
 }
-
-CPrintOuryokuDlg::CPrintOuryokuDlg(QWidget* parent) : CDialog("印刷出力", parent)
-{
-    KeepStandardEnter();
-    m_checkOuryokuList.onClick = [this] { m_pCase->SetPrnChk(PRNCHK_OURYOKU, m_checkOuryokuList.GetValue()); };
-    m_checkAreaList.onClick = [this] { m_pCase->SetPrnChk(PRNCHK_OURYOKU_AREA, m_checkAreaList.GetValue()); };
-    SetBody(Column{Group{"出力する一覧表", Column{m_checkOuryokuList, m_checkAreaList}}, OkCancel()});
-}
-
-void CPrintOuryokuDlg::OnShowWindow(bool show)
-{
-    if (!show || !m_pCase)
-        return;
-    const bool areas = m_pCalcRet && HasStemAreas(*m_pCase, *m_pCalcRet);
-    m_checkAreaList.setEnabled(areas);
-    if (!areas)
-        m_pCase->SetPrnChk(PRNCHK_OURYOKU_AREA, false);
-    setWindowTitle(m_pCase->m_bPrnWord ? "Word出力" : "印刷出力");
-    m_checkOuryokuList.SetValue(m_pCase->GetPrnChk(PRNCHK_OURYOKU));
-    m_checkAreaList.SetValue(m_pCase->GetPrnChk(PRNCHK_OURYOKU_AREA));
-}
-
-void CPrintOuryokuDlg::OnOK()
-{
-    // The output target and the candidate are those of the list that opened this.
-    m_pCase->m_nPrnMode = PRNMODE_OURYOKU;
-    SendHostCommand(ID_HOST_PRINT);
-    EndDialog(IDOK);
-}

@@ -45,21 +45,3 @@ private:
     CButton m_btnTogetherOther{"一括選択・削除"};
     CButton m_btnTogetherSuberi{"一括選択・削除"};
 };
-
-// The choice of the stress lists of one candidate, and the request to print or write them.
-class CPrintOuryokuDlg : public CDialog
-{
-public:
-    explicit CPrintOuryokuDlg(QWidget* parent = nullptr);
-    void SetCase(CCase* pCase) { m_pCase = pCase; }
-    void SetCalcRet(CCalcRet* pCalcRet) { m_pCalcRet = pCalcRet; }
-
-private:
-    void OnShowWindow(bool show) override;
-    void OnOK() override;
-
-    CCase* m_pCase = nullptr;
-    CCalcRet* m_pCalcRet = nullptr;
-    CCheckBox m_checkOuryokuList{"応力度結果一覧表"};
-    CCheckBox m_checkAreaList{"たて壁の土圧面積計算一覧表"};
-};
