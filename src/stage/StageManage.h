@@ -81,6 +81,11 @@ private:
     // The lists, the pocket check and the comparison
     void SetInsatuTrial();
     void SetInsatuPocket();
+    void SetInsatuHikaku();
+    // One check of a plan in four fields from nIndex: the value, its limit, the sign between them and the verdict.
+    void SetInsatuHikakuAntei(int nIndex, double dValue, double dLimit, int nDecimals, const QString& strJudge,
+                              const QString& strOk, const QString& strNg);
+    void SetInsatuHikakuPlan(int order, const CCase& source, const CCalcRet& ret, bool chosen);
 
     // The stability report (report/stability)
     void SetInsatuAntei_Main();
