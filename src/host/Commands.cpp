@@ -5,6 +5,7 @@
 #include "inputdlg/PricePropertyDlg.h"
 #include "inputdlg/PropertyDlg.h"
 #include "inputdlg/SliceConditionDlg.h"
+#include "rundlg/result/CompareDlg.h"
 #include "stage/Stage0.h"
 
 namespace {
@@ -89,6 +90,8 @@ const std::vector<Command>& Commands()
         StageCommand(kSlope, 14, "繰り返し円弧計算", "安全率が最小になる円弧を探します。",
                      [](const CCase& c) { return c.m_pSearchStamp != nullptr; }),
 
+        {.group = kOutput, .caption = "比較表作成", .hint = "比較表に載せる案と順番、最終的に採用する案を選び、比較表を印刷します。",
+         .run = Modal(&CCompareDlg::SetCompare, &CDesign::m_Compare), .company = Command::kWithDialogs},
         {.group = kOutput, .caption = "CAD出力", .hint = "選択した案の断面図をDXFファイルに保存します。",
          .run = &MainWindow::ExportCad, .company = Command::kWithDialogs},
 

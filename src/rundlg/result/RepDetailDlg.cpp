@@ -13,7 +13,6 @@ namespace {
 
 enum JudgeRow { kPlacement = 1, kLabour, kStability, kFence, kCapture };
 enum AnteiCol { kVerdict = 1, kSliding, kRequiredFs, kEccentricity, kAllowedE, kReaction, kAllowedQ };
-constexpr int kCostRows = 25;
 
 const QStringList kLoadCaseTitles = {"常時", "常時(堆積)", "地震時", "地震時(堆積)", "衝撃力作用時", "崩壊土砂堆積時"};
 
@@ -27,11 +26,6 @@ GridCell Coloured(GridCell cell, COLORREF colour)
 GridCell TextCell(const QString& text, COLORREF colour = kBlack)
 {
     return {.text = text, .fore = colour, .align = GridCell::kCentre};
-}
-
-GridCell Amount(double yen)
-{
-    return HasValue(yen) ? GridCell{.text = WithCommas(RoundDown(yen, 1.0)), .align = GridCell::kRight} : DashCell();
 }
 
 } // namespace
@@ -52,10 +46,7 @@ CRepDetailDlg::CRepDetailDlg(QWidget* parent)
                      NumberColumn("転倒\ne(m)"), NumberColumn("\n許容ea(m)"), NumberColumn("支持\nq(kN/m{^2})"),
                      NumberColumn("\n許容qa(kN/m{^2})")},
                     kLoadCaseTitles),
-      m_SpreadPrice({TextColumn("工種", 90, GridCell::kLeft), TextColumn("種別", 150, GridCell::kLeft),
-                     TextColumn("規格", 150, GridCell::kLeft), TextColumn("単位", 40), NumberColumn("数量", 60),
-                     NumberColumn("単価", 70), NumberColumn("金額", 90)},
-                    kCostRows)
+      m_SpreadPrice(CostColumns())
 {
     m_SpreadPrice.SetVisibleRows(12);
     CButton* print = new CButton("印刷", [this] { OnPrint(false); });
@@ -166,35 +157,8 @@ void CRepDetailDlg::DispJudgeData()
 void CRepDetailDlg::DispPriceData()
 {
     const CCalcRet& ret = Candidate();
-    const QString note = m_pCase->m_bMarume1000 ? " 千円丸め " : "";
-    m_SpreadPrice.SetMaxRows(kCostRows);
-    m_SpreadPrice.ClearCells();
-    int row = 1;
-    for (const CostCategory& category : CostCategories(ret, m_pCase->m_RepeatCalc.m_bFence)) {
-        const int first = row;
-        for (const PRICE_ROW& cost : category.rows) {
-            const double quantity = f8_45(cost.m_dSuryo, 0.1);
-            if (!(quantity > 0.0))
-                continue;
-            m_SpreadPrice.At(2, row) = {.text = cost.m_strSyubetu};
-            m_SpreadPrice.At(3, row) = {.text = cost.m_strKikaku};
-            m_SpreadPrice.At(4, row) = {.text = cost.m_strTani};
-            m_SpreadPrice.At(5, row) = NumberCell(quantity, 1);
-            m_SpreadPrice.At(6, row) = Amount(cost.m_dTanka);
-            m_SpreadPrice.At(7, row) = Amount(cost.m_dKingaku);
-            ++row;
-        }
-        if (row == first)
-            continue;
-        m_SpreadPrice.At(1, first) = {.text = category.name};
-        m_SpreadPrice.At(5, row) = {.text = "小計", .align = GridCell::kCentre};
-        m_SpreadPrice.At(6, row) = {.text = note, .align = GridCell::kCentre};
-        m_SpreadPrice.At(7, row) = Amount(category.subtotal);
-        row += 2;
-    }
-    m_SpreadPrice.At(1, row) = {.text = "合計"};
-    m_SpreadPrice.At(7, row) = Amount(ret.CalcPriceSum());
-    m_SpreadPrice.SetMaxRows(row);
+    FillCostGrid(m_SpreadPrice, ret, m_pCase->m_RepeatCalc.m_bFence, m_pCase->m_bMarume1000 ? " 千円丸め " : "",
+                 CostListing::kAsEstimated);
     const double thousands = ret.CalcPriceSum1000();
     m_labelTotal.SetCaption(HasValue(thousands) ? WithCommas(thousands) : "－");
 }
