@@ -102,3 +102,29 @@ TEST(CandidateDetail, ListsTheCostsThatHaveAQuantity)
         EXPECT_EQ(host.Case().m_nPrnMode, PRNMODE_SYOSAI);
     });
 }
+
+TEST(CandidateDetail, MarksWhatTheImpactAndTheEccentricityMean)
+{
+    TestHost host;
+    host.Open("catch-wall");
+    CCalcRet& exam = *host.Case().GetExam();
+    exam.m_ImpactRet.m_dFsm = 0.0;
+    CAntei& normal = *exam.m_pAntei[LOADCASE_USUAL];
+    normal.m_dEKouhou = 0.1;
+    normal.m_nTentouHantei = HANTEI_OK;
+    WithDetail(host, host.Case().GetExamIndex() + 1, [&](QWidget& detail) {
+        const CSpreadSheet& impact = FindGrid(detail, 1);
+        EXPECT_EQ(impact.Get(6, 1).text, "－");
+        EXPECT_EQ(impact.Get(7, 1).text, "0.0");
+        const CSpreadSheet& antei = FindGrid(detail, 3);
+        EXPECT_EQ(antei.Get(1, 5).text, "衝撃なし");
+        EXPECT_EQ(antei.Get(1, 5).fore, kGreen);
+        EXPECT_EQ(antei.Get(2, 5).text, "－");
+        EXPECT_EQ(antei.Get(4, 1).fore, kGreen);
+        EXPECT_EQ(antei.Get(4, 3).fore, VerdictColour(exam.m_pAntei[LOADCASE_JISIN]->m_nTentouHantei));
+        bool noted = false;
+        for (CQ_Label* label : Visible<CQ_Label>(detail))
+            noted |= label->GetCaption().contains("底版後方内");
+        EXPECT_TRUE(noted);
+    });
+}
