@@ -84,6 +84,19 @@ TEST(ComparePage, CutsTheCommentByItsWidthOnThePage)
     EXPECT_EQ(report.Field("Compare.qfm", 24).first(), "背面に法枠工を併用する。");
     EXPECT_EQ(report.Field("Compare.qfm", 25).first(), "用地内に収まる。");
     EXPECT_EQ(report.Field("Compare.qfm", 26).first(), "");
+
+    // The longest texts that a plan can have still leave three plans on one page.
+    host.Open("catch-wall");
+    CompareFirst(host, 3);
+    for (int i = 0; i < 3; ++i) {
+        host.Case().GetCalcRet(i)->m_strComment = QString(200, u'崩');
+        host.Case().GetCalcRet(i)->m_strMethod = QString(30, u'擁');
+    }
+    host.Case().SetName(QString(60, u'名'));
+    host.GetCompare()->m_strTitle = QString(40, 'T');
+    Report longest(host, PRNMODE_HIKAKU);
+    longest.SavePictures("CompareLongest");
+    EXPECT_EQ(longest.PageCount(), 1);
 }
 
 TEST(ComparePage, PrintsDashesForWhatAPlanDoesNotHave)
