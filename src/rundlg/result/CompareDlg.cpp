@@ -51,7 +51,6 @@ CCompareDlg::CCompareDlg(QWidget* parent) : CDialog("比較表作成", parent), 
         Column{Group{"比較表条件入力", Row{"比較表タイトル：", Item(m_editTitle).Grow(), "(半角40文字)"}},
                Group{"対策工法一覧", Column{m_grid, "※特徴(コメント)を入力する場合は編集ボタンにて設定してください"}},
                CloseButton({m_btnPrint, m_btnWord, m_btnBreakdown})});
-    KeepStandardEnter();
     m_editTitle.onKillFocus = [this] { m_pCompare->m_strTitle = m_editTitle.GetText(); };
     m_grid.onChange = [this](int col, int row) {
         if (col == kTick)
