@@ -7,6 +7,7 @@
 #include "inputdlg/SliceConditionDlg.h"
 #include "report/dialogs/PrintOutDlg.h"
 #include "rundlg/fill/CalcKoteiDlg.h"
+#include "rundlg/result/CompareDlg.h"
 #include "stage/Stage0.h"
 
 namespace {
@@ -100,6 +101,8 @@ const std::vector<Command>& Commands()
              dialog.DoModal();
          },
          .company = Command::kWithDialogs, .shortcut = "Ctrl+P"},
+        {.group = kOutput, .caption = "比較表作成", .hint = "比較表に載せる案と順番、最終的に採用する案を選び、比較表を印刷します。",
+         .run = Modal(&CCompareDlg::SetCompare, &CDesign::m_Compare), .company = Command::kWithDialogs},
         {.group = kOutput, .caption = "CAD出力", .hint = "選択した案の断面図をDXFファイルに保存します。",
          .run = &MainWindow::ExportCad, .company = Command::kWithDialogs},
 

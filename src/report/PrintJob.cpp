@@ -30,6 +30,7 @@ void CStageManage::SetInsatu(CInsAll3* pInsAll, [[maybe_unused]] bool thenKotei)
 
     // The comparison table
 
+    chapter(selected(PRNCHK_HIKAKU) || mode == PRNMODE_HIKAKU, &CStageManage::SetInsatuHikaku);
     chapter(selected(PRNCHK_TRIAL) || mode == PRNMODE_TRIAL, &CStageManage::SetInsatuTrial);
 
     // The detail, stresses and areas of one candidate

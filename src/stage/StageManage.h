@@ -84,6 +84,11 @@ private:
     // The detail and the stresses of candidate iPrintDataNum (0), or of the examined one (1).
     void SetInsatuSyosai(int nKind);
     void SetInsatuSyosaiOuryoku(int which);
+    void SetInsatuHikaku();
+    // One check of a plan in four fields from nIndex: the value, its limit, the sign between them and the verdict.
+    void SetInsatuHikakuAntei(int nIndex, double dValue, double dLimit, int nDecimals, const QString& strJudge,
+                              const QString& strOk, const QString& strNg);
+    void SetInsatuHikakuPlan(int order, const CCase& source, const CCalcRet& ret, bool chosen);
 
     // The stability report (report/stability)
     void SetInsatuAntei_Main();
