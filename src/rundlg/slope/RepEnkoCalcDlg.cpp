@@ -117,9 +117,8 @@ void CRepEnkoCalcDlg::DispTitle()
                               "仮設時\n安全率 Fs", "堆積時\n安全率 Fs", "地震時\n安全率 Fs", "崩壊土砂\n安全率 Fs"};
     for (int col = 1; col <= 8; ++col) {
         const QString mark = col != m_nSortCol ? "" : m_bSortDesc ? "▼\n" : "▲\n";
-        m_gridResult.GetColumn(col).title = mark + titles[col - 1];
+        SpreadSetText(m_gridResult, col, 0, mark + titles[col - 1]);
     }
-    m_gridResult.update();
 }
 
 void CRepEnkoCalcDlg::SortData()

@@ -29,14 +29,20 @@ bool Changed(double field, double stored)
     return std::abs(field - stored) > 1e-5;
 }
 
+// To the decimals that its field shows, whether or not the units round what they print.
+double Rounded(double value, int unit)
+{
+    return HasValue(value) ? f8_45(value, DecimalStep(CUnitFilter::ValidDigit(unit))) : NO_VALUE;
+}
+
 double RoundedTan(double degrees)
 {
-    return HasValue(degrees) ? CUnitFilter::RoundUnit(std::tan(Radians(degrees)), kTanUnit) : NO_VALUE;
+    return HasValue(degrees) ? Rounded(std::tan(Radians(degrees)), kTanUnit) : NO_VALUE;
 }
 
 double RoundedAngle(double tangent)
 {
-    return HasValue(tangent) ? CUnitFilter::RoundUnit(Degrees(std::atan(tangent)), kAngleUnit) : NO_VALUE;
+    return HasValue(tangent) ? Rounded(Degrees(std::atan(tangent)), kAngleUnit) : NO_VALUE;
 }
 
 } // namespace
@@ -96,7 +102,7 @@ void CSiteiSuberiDlg::DispStrength()
     m_editF.SetValue(m_pCase->GetF(0));
     m_dTanF = RoundedTan(m_pCase->GetF(0));
     m_editTanF.SetValue(m_dTanF);
-    m_editFs.SetValue(m_pCase->GetVFs(m_pCase->m_nSiteiMode));
+    m_editFs.SetValue(m_pCase->GetVFs(kBackCalculated));
 }
 
 void CSiteiSuberiDlg::OnRadioGyakusan()
@@ -115,7 +121,7 @@ void CSiteiSuberiDlg::OnRadioTiso()
     m_editFs.SetEnable(false);
     // The factor of the existing slope with the strata's strengths, and the planned ground after it.
     m_pCase->CalcSiteiSuberi();
-    m_editFs.SetValue(m_pCase->GetVFs(kOfStrata));
+    m_editFs.SetValue(ShownFactor(m_pCase->GetVFs(kOfStrata)));
     DispKeikaku();
 }
 

@@ -15,6 +15,11 @@ int FactorDecimals()
     return CUnitFilter::ValidDigit(kFactorUnit);
 }
 
+double ShownFactor(double fs)
+{
+    return HasValue(fs) ? RoundDown(fs, DecimalStep(FactorDecimals())) : fs;
+}
+
 GridCell SlopeFactorCell(double fs)
 {
     if (fs == kNoFactor || !HasValue(fs))

@@ -11,5 +11,6 @@ inline constexpr COLORREF kCriticalColour = 0xFF00FF; // magenta: the row of a s
 GridCell SlopeFactorCell(double fs);
 // That of a situation against its planned factor (CCase::JudgeSlope): "－" when either is missing.
 GridCell SlopeVerdictCell(const CCase& source, int situation);
-// The decimals of a safety factor.
+// The decimals of a safety factor, and a factor as it is shown: cut down to them.
 int FactorDecimals();
+double ShownFactor(double fs);
