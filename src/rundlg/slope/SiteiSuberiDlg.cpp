@@ -61,10 +61,10 @@ CSiteiSuberiDlg::CSiteiSuberiDlg(QWidget* parent)
     : CDialog("指定すべり安定計算", parent), m_gridKeikaku(KeikakuColumns(), {"安全率", "判定"})
 {
     SetBody(Column{Group{"すべり面強度の選択", Row(m_radioMode)},
-                   Group{"現況地形", Column{Form{{"安全率", "Fs =", m_editFs}},
-                                            Panel{m_panelStrength, Form{{"粘着力", "C =", m_editC, "(kN/m{^2})"},
-                                                                        {"", "tanφ =", m_editTanF},
-                                                                        {"土のせん断抵抗角", "φ =", m_editF, "(°)"}}}}},
+                   Group{"現況地形", Form{{"安全率", "Fs =", m_editFs},
+                                          {m_labelC, m_labelCIs, m_editC, m_labelCUnit},
+                                          {Item(), m_labelTanFIs, m_editTanF},
+                                          {m_labelF, m_labelFIs, m_editF, m_labelFUnit}}},
                    Group{"計画地形計算結果", m_gridKeikaku},
                    CloseButton({Button("報告書印刷", [this] { OnPrint(false); }),
                                 Button("WORD出力", [this] { OnPrint(true); })})});
@@ -105,10 +105,18 @@ void CSiteiSuberiDlg::DispStrength()
     m_editFs.SetValue(m_pCase->GetVFs(kBackCalculated));
 }
 
+void CSiteiSuberiDlg::ShowStrength(bool show)
+{
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{&m_labelC, &m_labelCIs, &m_labelCUnit, &m_labelTanFIs, &m_labelF, &m_labelFIs,
+                                         &m_labelFUnit, &m_editC, &m_editTanF, &m_editF})
+        widget->setVisible(show);
+}
+
 void CSiteiSuberiDlg::OnRadioGyakusan()
 {
     m_pCase->m_nSiteiMode = kBackCalculated;
-    m_panelStrength.setVisible(true);
+    ShowStrength(true);
     m_editFs.SetEnable(true);
     DispStrength();
     CalcKeikaku();
@@ -117,7 +125,7 @@ void CSiteiSuberiDlg::OnRadioGyakusan()
 void CSiteiSuberiDlg::OnRadioTiso()
 {
     m_pCase->m_nSiteiMode = kOfStrata;
-    m_panelStrength.setVisible(false);
+    ShowStrength(false);
     m_editFs.SetEnable(false);
     // The factor of the existing slope with the strata's strengths, and the planned ground after it.
     m_pCase->CalcSiteiSuberi();

@@ -44,6 +44,7 @@ private:
     void DispKeikaku();
     // The strengths of the case into their fields.
     void DispStrength();
+    void ShowStrength(bool show);
     void OnPrint(bool toWord);
 
     CCase* m_pCase = nullptr;
@@ -56,6 +57,13 @@ private:
     CQ_Edit m_editC{CCase::kSlipC};
     CQ_Edit m_editTanF{CCase::kSlipTanF};
     CQ_Edit m_editF{CCase::kSlipF};
-    CPanel m_panelStrength;
+    // The strengths, hidden while the strata's own are used.
+    CQ_Label m_labelC{"粘着力"};
+    CQ_Label m_labelCIs{"C ="};
+    CQ_Label m_labelCUnit{"(kN/m{^2})"};
+    CQ_Label m_labelTanFIs{"tanφ ="};
+    CQ_Label m_labelF{"土のせん断抵抗角"};
+    CQ_Label m_labelFIs{"φ ="};
+    CQ_Label m_labelFUnit{"(°)"};
     CSpreadSheet m_gridKeikaku;
 };
