@@ -4,6 +4,7 @@
 #include "core/slope/RepMesh.h"
 #include "report/PrintModes.h"
 #include "rundlg/slope/SlopeCells.h"
+#include "support/Drawings.h"
 #include "support/TestHost.h"
 
 using testing::ElementsAre;
@@ -66,6 +67,9 @@ TEST(SlopeSearch, StartsShowsItsProgressAndTheSelectedSurface)
         CSpreadSheet& list = FindGrid(dialog, 1);
         EXPECT_EQ(list.GetMaxRows(), int(engine.GetSerialRes(0)->size()));
         EXPECT_EQ(FindButton(dialog, "WORD出力").isEnabled(), true);
+        // The examined candidate has the collapsed soil in place of the deposit.
+        EXPECT_TRUE(list.isColumnHidden(3 + kDeposited));
+        EXPECT_FALSE(list.isColumnHidden(3 + kCollapsed));
 
         // The critical trial of the completed slope is marked, and its factor governs the verdict.
         const int critical = engine.m_nMinFsIdx[kCompleted];
@@ -145,4 +149,47 @@ TEST(SlopeStage, TheDesignatedSurfaceNeedsACandidateAndAValidSurface)
     EXPECT_FALSE(host.Case().IsRepeatCase());
     EXPECT_THAT(host.TakeIds(), ElementsAre(ID_HOST_REFRESH));
     EXPECT_THAT(host.user.messages, ElementsAre("計算結果から照査対象データを選択してください。"));
+}
+
+TEST(SlopeStage, EachCommandSaysWhichResultsTheViewShows)
+{
+    TestHost host;
+    host.Open("published-slopes");
+    CCase& slope = host.Case();
+    host.TakeIds();
+    host.Run(3, 2);
+    EXPECT_FALSE(slope.IsRepeatCase());
+    EXPECT_THAT(host.TakeIds(), ElementsAre(ID_HOST_REFRESH, WM_MOUSE_SHAPE_INPUT));
+
+    host.Run(3, 11, [&](QWidget& filter) { EXPECT_EQ(filter.windowTitle(), "計算結果表示条件"); });
+    EXPECT_TRUE(slope.IsRepeatCase());
+
+    // The search asks for a candidate to check, whatever a batch does without one.
+    host.Open("catch-wall", {{"cases.0.examine", "null"}});
+    host.Run(3, 14, [&](QWidget& dialog) {
+        host.TakeIds();
+        Click(dialog, "計算開始");
+    });
+    EXPECT_THAT(host.user.messages, ElementsAre("計算結果から照査対象データを選択してください。"));
+    EXPECT_THAT(host.TakeIds(), testing::Not(testing::Contains(WM_CASE_CHANGED)));
+}
+
+TEST(SlopeStage, TheViewShowsTheContourOfTheSearchOnlyForTheSearch)
+{
+    TestHost host;
+    host.Open("catch-wall");
+    host.manager.SetStage(3);
+    const auto drawn = [&] {
+        RecordingCanvas canvas;
+        ViewInf view = host.Case().m_Vif;
+        view.m_DeviceSize = {800, 600};
+        view.CalcScale();
+        view.m_pCanvas = &canvas;
+        host.manager.Draw(&view);
+        return canvas.paths;
+    };
+    host.Case().SetRepeatCase(true);
+    EXPECT_TRUE(drawn().contains("等安全率線"));
+    host.Case().SetRepeatCase(false);
+    EXPECT_TRUE(drawn().empty());
 }
