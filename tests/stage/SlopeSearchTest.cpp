@@ -123,9 +123,26 @@ TEST(SlopeSearch, AFilterThatListsNothingLeavesNoMinimumAndNoVerdict)
         });
         EXPECT_GT(FindGrid(dialog, 1).GetMaxRows(), 0);
 
+        // A trial listed for its depth in one situation shows no factor where it is shallower.
+        Filter(dialog, [](QWidget& filter) {
+            Click(filter, "深度");
+            Enter(*Visible<CQ_Edit>(filter).at(1), "2.5");
+            Click(filter, "OK");
+        });
+        const TrialList& listed = *host.Case().GetStg1EnginePtr()->GetSerialRes(0);
+        int shallow = 0;
+        for (std::size_t row = 0; row < listed.size(); ++row) {
+            for (int k = 0; k < kSituations; ++k) {
+                if (listed[row]->HasFactor(k) && listed[row]->m_dDepth[k] < 2.5) {
+                    EXPECT_EQ(SpreadGetText(FindGrid(dialog, 1), 4 + k, int(row) + 1), "－");
+                    ++shallow;
+                }
+            }
+        }
+        EXPECT_GT(shallow, 0);
+
         Filter(dialog, [](QWidget& filter) {
             Click(filter, "安全率 Fs");
-            Click(filter, "深度");
             Enter(*Visible<CQ_Edit>(filter).at(0), "1.5");
             Enter(*Visible<CQ_Edit>(filter).at(1), "999");
             Inspect(filter, "RepEnkoFilterDlg");
@@ -140,7 +157,7 @@ TEST(SlopeSearch, AFilterThatListsNothingLeavesNoMinimumAndNoVerdict)
     });
 }
 
-TEST(SlopeStage, TheDesignatedSurfaceNeedsACandidateAndAValidSurface)
+TEST(SlopeStage, TheDesignatedSurfaceNeedsACandidate)
 {
     TestHost host;
     host.Open("published-slopes");
