@@ -3,6 +3,7 @@
 #include "core/model/Progress.h"
 #include "core/slope/RepMesh.h"
 #include "report/PrintModes.h"
+#include "rundlg/slope/EnkoKeijouDlg.h"
 #include "rundlg/slope/SlopeCells.h"
 #include "support/Drawings.h"
 #include "support/TestHost.h"
@@ -209,4 +210,25 @@ TEST(SlopeStage, TheViewShowsTheContourOfTheSearchOnlyForTheSearch)
     EXPECT_TRUE(drawn().contains("等安全率線"));
     host.Case().SetRepeatCase(false);
     EXPECT_TRUE(drawn().empty());
+}
+
+TEST(SlopeSearch, ThePublishedMinimumIsListedAndJudged)
+{
+    TestHost host;
+    host.Open("published-slopes");
+    host.GetCaseArray()->SetActiveCaseId(2);
+    host.manager.SetCasePtr(&host.Case());
+    // ACADS 1(a): the least factor by the ordinary method is 0.942, against a planned 1.2.
+    host.Run(3, 14, [&](QWidget& dialog) {
+        EXPECT_EQ(MinimaRow(dialog, 1)[0], "0.94");
+        EXPECT_EQ(MinimaRow(dialog, 2)[0], "OUT");
+        EXPECT_TRUE(FindGrid(dialog, 1).isColumnHidden(3 + kExcavated));
+        Inspect(dialog, "RepEnkoCalcDlgAcads");
+    });
+    CEnkoKeijouDlg* dialog = nullptr;
+    host.Run(3, 10);
+    dialog = dynamic_cast<CEnkoKeijouDlg*>(FindWindow("中心範囲の設定"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(SpreadGetText(dialog->Page(1).SecondGrid(), 3, 1), "0.1000");
+    Inspect(*dialog, "EnkoKeijouDlgAcads");
 }

@@ -64,9 +64,9 @@ void CRepEnkoCalcDlg::OnInitDialog()
 {
     CRepMesh::SetDrawEnko(1);
     DispCondition();
-    // The columns of situations that the examined candidate does not have.
+    // The columns of situations that are not studied, or that the examined candidate does not have.
     for (int k = 0; k < kSituations; ++k) {
-        const bool hidden = m_pCase->GetActiveCalcResult() && !m_pCase->StudiesSituation(k);
+        const bool hidden = !m_pCase->StudiesSituation(k);
         m_gridResult.SetColHidden(kFirstFs + k, hidden);
         m_gridMinFs.SetColHidden(1 + k, hidden);
     }
