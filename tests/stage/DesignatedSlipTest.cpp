@@ -72,7 +72,7 @@ TEST(DesignatedSlip, TheStrataGiveTheFactorAndAStrengthBackCalculatedGivesItBack
     });
 }
 
-TEST(DesignatedSlip, CIsKeptUntilThereIsEnoughToCompute)
+TEST(DesignatedSlip, CIsKeptUntilThereIsEnoughToComputeAndUntilTheGeometryChanges)
 {
     TestHost host;
     host.Open("published-slopes");
@@ -85,6 +85,14 @@ TEST(DesignatedSlip, CIsKeptUntilThereIsEnoughToCompute)
         EXPECT_FALSE(HasValue(slope.GetF(0)));
         Enter(FindField(dialog, "Fs ="), "1.2");
         EXPECT_NEAR(ExistingFactor(slope), 1.2, 0.01);
+    });
+
+    // A change of the geometry voids the back-calculated strengths, but not the factor asked for.
+    slope.SetCoordModified2(true);
+    WithDesignatedSlip(host, [&](QWidget& dialog) {
+        EXPECT_EQ(FindField(dialog, "C =").text(), "");
+        EXPECT_EQ(std::pair(slope.GetC(0), slope.GetF(0)), std::pair(NO_VALUE, NO_VALUE));
+        EXPECT_EQ(FindField(dialog, "Fs =").GetValue(), 1.2);
     });
 }
 
