@@ -25,6 +25,7 @@ void CStageManage::SetInsatu(CInsAll3* pInsAll, [[maybe_unused]] bool thenKotei)
 
     // The design report
 
+    chapter(selected(PRNCHK_REPORT), &CStageManage::SetInsatuReport);
     for (int kase = 0; kase < std::ssize(kLoadCaseFlags); ++kase)
         chapter(selected(kLoadCaseFlags[kase]), &CStageManage::SetInsatuAntei_Detail, kase);
 
@@ -34,6 +35,17 @@ void CStageManage::SetInsatu(CInsAll3* pInsAll, [[maybe_unused]] bool thenKotei)
 
     // The detail, stresses and areas of one candidate
 
+    // The stem's areas follow the stresses of the same candidate.
+    const auto withScripts = [](auto write) {
+        return [write](CStageManage* job) {
+            job->m_pInsAll->SetSoejiFlag(1);
+            std::invoke(write, job);
+            job->m_pInsAll->SetSoejiFlag(0);
+        };
+    };
+    chapter(mode == PRNMODE_OURYOKU && m_pCase->GetPrnChk(PRNCHK_OURYOKU_AREA),
+            withScripts(&CStageManage::SetInsatuAreaOuryoku));
+    chapter(selected(PRNCHK_AREA), &CStageManage::SetInsatuArea);
     chapter(selected(PRNCHK_POCKET) || mode == PRNMODE_POCKET, &CStageManage::SetInsatuPocket);
 
     // The wall on fill
