@@ -164,3 +164,169 @@ TEST(DesignReport, RepeatsTheHeadingOfALongVertexTableOnANewPage)
     for (const print::Page& page : report.writer.m_PageList)
         EXPECT_LE(page.text.count(QRegularExpression(R"(\n\d+ \| -?\d+\.\d{3} \|)")), 36);
 }
+
+namespace {
+
+// The blocks of a template in the order emitted, and for each the texts of the given fields that are not empty.
+QString Emitted(const Report& report, const QString& templateName, const std::vector<int>& fields = {})
+{
+    QStringList emitted;
+    for (const print::Emission& emission : report.writer.Emissions()) {
+        if (emission.templ != templateName)
+            continue;
+        QString text = emission.blocks;
+        for (int field : fields)
+            if (emission.fields.contains(field) && !emission.fields.at(field).isEmpty())
+                text += ':' + emission.fields.at(field);
+        emitted << text;
+    }
+    return emitted.join(' ');
+}
+
+int ContentsBlock(const Report& report)
+{
+    for (const print::Emission& emission : report.writer.Emissions())
+        if (emission.templ.startsWith("Report_Contents"))
+            return emission.blocks.toInt();
+    return -1;
+}
+
+} // namespace
+
+TEST(DesignReport, PrintsEveryLoadThatActsWhereTheCalculationPutsIt)
+{
+    constexpr int kSection = 115;
+    const std::vector<int> shown = {kSection, 120, 121, 122, 123, 124, 150, 155, 151, 156, 152, 157, 153, 158};
+    const struct {
+        const char* what;
+        const char* loads;
+        const char* blocks;
+        int contents; // of a leaning wall with neither strengthening nor fence
+    } cases[] = {
+        {"a surcharge that is not the first",
+         R"({"normal":{"surcharges":[{},{},{"name":"民家","from":35,"to":40,"q":20}]}})",
+         "0 2 3 6 8 9:（常時）:民家 10:（常時）", 3},
+        {"loads under earthquake alone",
+         R"({"quake":{"on_wall":[{},{"name":"防護柵","mode":0,"n":2,"horizontal":0.2}]}})",
+         "0 2 3 6 8 9:（地震時） 10:（地震時）:防護柵:天端幅の1/2", 7},
+        {"the place of each load on the wall", R"({"normal":{"on_wall":[
+            {"name":"揚圧力","mode":0,"n":2,"vertical":-5},{"name":"水平力","mode":0,"n":3,"vertical":0,"horizontal":1},
+            {"name":"柵","mode":0,"n":2,"vertical":5},{"name":"押え","mode":1,"n":4,"horizontal":2}]}})",
+         "0 2 3 6 8 9:（常時） 10:（常時）:揚圧力:底版幅の1/2:水平力:天端幅の1/3:柵:天端幅の1/2:押え:壁高の1/4", 3},
+        {"no loads", "null", "0 2 3 6", 7},
+    };
+    for (const auto& [what, loads, blocks, contents] : cases) {
+        TestHost host;
+        host.Open("two-plans", {{"cases.0.loads", loads}});
+        Report report(host, PRNMODE_SELECT, {PRNCHK_REPORT});
+        EXPECT_EQ(Emitted(report, "Report_3_Doatu.qfm", shown).toStdString(), blocks) << what;
+        EXPECT_EQ(ContentsBlock(report), contents) << what;
+    }
+}
+
+TEST(DesignReport, StatesTheConditionsThatTheCandidatesWereCalculatedWith)
+{
+    const auto repeat = [](CCase& source) -> CRepeat& { return source.m_RepeatCalc; };
+    const auto earth = [](CCase& source) -> CCalcCond& { return source.GetExam()->m_CalcCond; };
+    const struct {
+        const char* what;
+        std::function<void(CCase&)> edit;
+        const char* templ;
+        std::vector<int> fields;
+        const char* blocks;
+    } cases[] = {
+        {"as calculated", [](CCase&) {}, "Report_3_Exam.qfm", {185, 222}, "0 9 13"},
+        {"the best position, stepping Y down",
+         [&](CCase& source) {
+             repeat(source).m_nMethod = CRepeat::kBestPosition;
+             repeat(source).m_dYPitch = 0.5;
+             repeat(source).m_bFence = false;
+         },
+         "Report_3_Exam.qfm",
+         {185},
+         "1:-0.5 13"},
+        {"the best height with the fence half as high again",
+         [&](CCase& source) {
+             repeat(source).m_nMethod = CRepeat::kBestHeight;
+             repeat(source).m_dFenceHTo = 3;
+             repeat(source).m_bFenceHalf = true;
+         },
+         "Report_3_Exam.qfm",
+         {222},
+         "2 9 10:3.00 11 13"},
+        {"strengthening by the crest width",
+         [&](CCase& source) {
+             repeat(source).m_nZoukyou = CRepeat::kCrestWidth;
+             repeat(source).m_dZoukyou[CRepeat::kCrestWidth] = {0.6, 1.0, 0.1};
+         },
+         "Report_3_Exam.qfm",
+         {206, 207, 208},
+         "0 6:0.60:1.00:0.10 9 13"},
+        {"a strengthening without its end",
+         [&](CCase& source) {
+             repeat(source).m_nZoukyou = CRepeat::kCrestWidth;
+             repeat(source).m_dZoukyou[CRepeat::kCrestWidth] = {0.6, NO_VALUE, 0.1};
+         },
+         "Report_3_Exam.qfm",
+         {206},
+         "0 9 13"},
+        {"fill, wedges from hs, one trial angle",
+         [&](CCase& source) {
+             earth(source).m_nDoatuKind = CCalcCond::kFill;
+             earth(source).m_bStartAway = true;
+             earth(source).m_dHs = 0.5;
+             earth(source).m_bFixAngle = true;
+         },
+         "Report_3_Doatu.qfm",
+         {84, 85, 86, 87},
+         "0:40:－ 1 4:0.5 6"},
+        {"cohesion, which the impact leaves out of the calculation",
+         [&](CCase& source) {
+             source.m_CalcCond.m_nNenchaku = {2, 1};
+         },
+         "Report_3_Doatu.qfm",
+         {102, 103, 104},
+         "0 2 3 6:考慮しない:考慮しない:考慮しない"},
+        {"the collapse's volume as entered",
+         [](CCase& source) {
+             source.m_ImpactCalc.m_nVWMethod = 1;
+             source.m_ImpactCalc.m_dV = 120;
+             source.m_ImpactCalc.m_dW = 15;
+         },
+         "Report_3_Houkai.qfm",
+         {112, 113},
+         "0 1:120.0:15.0"},
+        {"a low slope that takes the volume of 5 m",
+         [](CCase& source) { source.m_ImpactCalc.m_nUnder5m = 1; },
+         "Report_3_Houkai.qfm",
+         {116},
+         "0 2:5≦H＜10の値を採用する。 3"},
+        {"the slope cut back",
+         [](CCase& source) {
+             source.m_DigShave.m_bRework = true;
+             source.m_DigShave.m_dN2 = 1.2;
+             source.m_DigShave.m_dN3 = 0.8;
+         },
+         "Report_3_Dig.qfm",
+         {64, 65, 71},
+         "0 3:1.20:0.80:計算による"},
+    };
+    for (const auto& [what, edit, templ, fields, blocks] : cases) {
+        TestHost host;
+        host.Open("catch-wall");
+        edit(host.Case());
+        Report report(host, PRNMODE_SELECT, {PRNCHK_REPORT});
+        EXPECT_EQ(Emitted(report, templ, fields).toStdString(), blocks) << what;
+    }
+}
+
+TEST(DesignReport, LeavesOutTheEarthPressureOfAFacing)
+{
+    TestHost host;
+    const ReportDesign& facing = *std::ranges::find(ReportDesigns(), std::string("FacingA"), &ReportDesign::name);
+    host.Open(facing.example, facing.edits);
+    Report report(host, PRNMODE_SELECT, {PRNCHK_REPORT});
+    EXPECT_EQ(Emitted(report, "Report_3_Doatu.qfm").toStdString(), "6 8 9 10 9 10");
+    EXPECT_EQ(Emitted(report, "Report_3_Form.qfm").toStdString(), "11 5");
+    EXPECT_EQ(ContentsBlock(report), 8 + 2 + 1);
+}
