@@ -330,3 +330,85 @@ TEST(DesignReport, LeavesOutTheEarthPressureOfAFacing)
     EXPECT_EQ(Emitted(report, "Report_3_Form.qfm").toStdString(), "11 5");
     EXPECT_EQ(ContentsBlock(report), 8 + 2 + 1);
 }
+
+namespace {
+
+// A judged result whose wedge has blocks ending at the given x, cut into strips 1 m wide from x = 0 to the last end;
+// each strip has 1 m² of soil above the groundwater line, and every other one 0.5 m² below it.
+void FakeWedge(CAntei& result, const std::vector<double>& ends)
+{
+    result.m_nAnteiHantei = HANTEI_OK;
+    result.m_BubunArray.clear();
+    result.m_AreaArray.clear();
+    for (double end : ends)
+        result.m_BubunArray.push_back({.dEnd = end});
+    for (double x = 0; x < ends.back(); ++x) {
+        CArea& strip = result.m_AreaArray.emplace_back(CArea{.m_dPos = x + 0.5, .m_dH = 1.0});
+        const bool wet = int(x) % 2 == 1;
+        strip.m_dL1 = {1.0, wet ? 0.5 : 0.0, 0.0, 0.0};
+        strip.m_dL2 = strip.m_dL1;
+        strip.m_dArea = strip.m_dL1;
+        DOATU_BUBUN& block = *std::ranges::find_if(result.m_BubunArray, [&](auto& b) { return b.dEnd > x + 0.5; });
+        block.dA1 += strip.m_dArea[0];
+        block.dA2 += strip.m_dArea[1];
+    }
+}
+
+} // namespace
+
+TEST(AreaList, BreaksALongTableWithinItsLimitAndClosesEveryBlock)
+{
+    TestHost host;
+    host.Open("catch-wall");
+    CCalcRet& exam = *host.Case().GetExam();
+    for (auto& result : exam.m_pAntei)
+        result->m_nAnteiHantei = HANTEI_NONE;
+    FakeWedge(*exam.m_pAntei[LOADCASE_USUAL], {20, 45});
+    // The second block has no strip of its own: the strips beyond it belong to the third.
+    FakeWedge(*exam.m_pAntei[LOADCASE_JISIN], {6, 6, 12});
+
+    Report report(host, PRNMODE_SELECT, {PRNCHK_AREA});
+    report.SavePictures("area-long");
+    ExpectAreasAddUp(report);
+    static const QRegularExpression row(R"(\n\d+ \| (1\.000|0\.500) \|)");
+    int rows = 0;
+    for (const print::Page& page : report.writer.m_PageList) {
+        EXPECT_LE(page.text.count(row), 30);
+        rows += int(page.text.count(row));
+    }
+    EXPECT_EQ(rows, 45 + 22 + 12 + 6);
+
+    // The rows of a block are numbered on over a break.
+    EXPECT_EQ(report.Field("AreaList.qfm", 10).last(), "9");
+    EXPECT_THAT(report.Field("AreaList.qfm", 10), testing::Contains("37"));
+    EXPECT_THAT(report.Field("AreaList.qfm", 7), testing::Contains("（続き）"));
+    QStringList blocks;
+    for (const print::Emission& emission : report.writer.Emissions())
+        if (emission.templ == "AreaList.qfm" && emission.blocks != "1")
+            blocks << emission.blocks + (emission.afterBreak ? "/" : "");
+    EXPECT_EQ(blocks.join(' ').toStdString(), "0 3 0/ 0/ 4 0/ 3 0 4 0 5");
+}
+
+TEST(AreaList, ListsTheStemAboveEachCheckPositionOfTheChosenCandidate)
+{
+    TestHost host;
+    host.Open("catch-wall");
+    const CCalcRet& exam = *host.Case().GetExam();
+    CStageManage::SetPrintDataNum(host.Case().GetExamIndex());
+    EXPECT_EQ(Report(host, PRNMODE_OURYOKU, {}).PageCount(), 0);
+
+    Report report(host, PRNMODE_OURYOKU, {PRNCHK_OURYOKU_AREA});
+    report.SavePictures("area-stem");
+    ExpectAreasAddUp(report);
+    const QStringList titles = report.Field("AreaList.qfm", 3);
+    EXPECT_TRUE(titles.contains("（常時－検討位置1）"));
+    EXPECT_TRUE(titles.contains("（地震時－検討位置2）"));
+    EXPECT_FALSE(titles.contains("（常時）"));
+    for (int pos = 0; pos < 2; ++pos) {
+        SCOPED_TRACE(pos);
+        const CDanmenSyousa& section = *exam.m_pTatekabe[pos];
+        const bool aboveDeposit = section.GetDanForm()->m_dH1 > exam.m_ImpactRet.m_dHd;
+        EXPECT_EQ(titles.contains(QString("（崩壊土砂堆積時　壁面全体－検討位置%1）").arg(pos + 1)), aboveDeposit);
+        EXPECT_TRUE(titles.contains(QString("（崩壊土砂堆積時　崩壊土砂－検討位置%1）").arg(pos + 1)));
+    }
+}
