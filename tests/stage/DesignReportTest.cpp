@@ -412,3 +412,27 @@ TEST(AreaList, ListsTheStemAboveEachCheckPositionOfTheChosenCandidate)
         EXPECT_TRUE(titles.contains(QString("（崩壊土砂堆積時　崩壊土砂－検討位置%1）").arg(pos + 1)));
     }
 }
+
+TEST(DesignReport, OfEveryExampleThatHasOne)
+{
+    int printed = 0;
+    for (const char* example : {"catch-wall", "two-plans", "published-slopes"}) {
+        TestHost host;
+        host.Open(example);
+        for (int i = 0; i < host.GetCaseArray()->GetSize(); ++i) {
+            host.GetCaseArray()->SetActiveCaseId(i);
+            host.manager.SetCasePtr(&host.Case());
+            const PrintFlags available = AvailableChapters(host.Case());
+            if (!available[PRNCHK_REPORT])
+                continue;
+            SCOPED_TRACE(example + QString::number(i).toStdString());
+            std::vector<int> flags = {PRNCHK_REPORT};
+            if (available[PRNCHK_AREA])
+                flags.push_back(PRNCHK_AREA);
+            Report report(host, PRNMODE_SELECT, flags);
+            report.ExpectSoundPages(QString("example-%1-%2").arg(example).arg(i));
+            ++printed;
+        }
+    }
+    EXPECT_EQ(printed, 3);
+}
