@@ -6,7 +6,7 @@
 //     60-71 excavation                                            75, 76, 90-96, 112, 113, 116 impact and collapse
 //     80-87 soil and trial wedges of the earth pressure           100-108 design conditions of the stability
 //     115, 120-139, 150-174 surcharges and loads on the wall      180-192, 200-211, 220-222 the trial's conditions
-//     230, 240-247 the number of candidates and the examined one
+//     230, 240-248 the number of candidates and the examined one
 #pragma once
 
 #include "report/Sheet.h"

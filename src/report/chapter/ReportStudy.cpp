@@ -59,6 +59,9 @@ void PrintExamined(const Sheet& sheet, const ReportSource& report)
                     N45(exam.m_dN1, 4, 63), N45(exam.m_dN2, 4, 63)});
     sheet[246] = report.repeat.m_bFence ? N45(exam.m_dFenceH, 4, 63) : kDash.toString();
     sheet[247] = N45(exam.m_dCB, 7, 62);
+    // Of the second crib wall N2 is the gradient of the foundation's front.
+    constexpr int kCribB = 10;
+    sheet[248] = exam.m_Form.GetYohekiNum() == kCribB ? "基礎前面の勾配" : "背面勾配";
     sheet.Emit(13);
 }
 
