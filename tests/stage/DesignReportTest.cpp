@@ -411,6 +411,39 @@ TEST(AreaList, ListsTheStemAboveEachCheckPositionOfTheChosenCandidate)
         EXPECT_EQ(titles.contains(QString("（崩壊土砂堆積時　壁面全体－検討位置%1）").arg(pos + 1)), aboveDeposit);
         EXPECT_TRUE(titles.contains(QString("（崩壊土砂堆積時　崩壊土砂－検討位置%1）").arg(pos + 1)));
     }
+
+    // Where the deposit reaches above a position, the collapsed soil alone presses on the stem above it.
+    host.Case().GetExam()->m_ImpactRet.m_dHd = 100;
+    const QStringList deposited = Report(host, PRNMODE_OURYOKU, {PRNCHK_OURYOKU_AREA}).Field("AreaList.qfm", 3);
+    EXPECT_FALSE(deposited.join(' ').contains("壁面全体"));
+    EXPECT_TRUE(deposited.contains("（崩壊土砂堆積時　崩壊土砂－検討位置2）"));
+}
+
+TEST(DesignReport, TemplatesHoldEveryBlockThatTheWritersEmit)
+{
+    const auto range = [](int from, int to) {
+        std::vector<int> blocks;
+        for (int block = from; block <= to; ++block)
+            blocks.push_back(block);
+        return blocks;
+    };
+    const std::pair<const char*, std::vector<int>> templates[] = {
+        {"FrontPage.qfm", {1}},
+        {"Report_Contents.qfm", range(0, 15)},
+        {"Report_Contents2.qfm", range(0, 15)},
+        {"Report_1_Outline.qfm", {0, 1}},
+        {"Report_2_Tikei.qfm", {0, 1, 2, 3}},
+        {"Report_3_Form.qfm", range(0, 11)},
+        {"Report_3_Dig.qfm", {0, 1, 2, 3}},
+        {"Report_3_Doatu.qfm", {0, 1, 2, 3, 4, 6, 8, 9, 10}},
+        {"Report_3_Houkai.qfm", {0, 1, 2, 3}},
+        {"Report_3_Exam.qfm", {0, 1, 2, 4, 5, 6, 7, 9, 10, 11, 13}},
+        {"AreaList.qfm", {0, 1, 3, 4, 5, 6, 7, 8}},
+    };
+    for (const auto& [name, blocks] : templates) {
+        const std::vector<int> held = CInsAll3::BlocksOf(SourcePath(QString("res/PrnFiles/") + name));
+        EXPECT_TRUE(std::ranges::includes(held, blocks)) << name;
+    }
 }
 
 TEST(DesignReport, OfEveryExampleThatHasOne)
