@@ -1,4 +1,5 @@
 // The design report and the lists of the earth-pressure areas.
+#include "core/numbers/Format.h"
 #include "core/wall/CalcRet.h"
 #include "report/PrintChoices.h"
 #include "support/Report.h"
@@ -468,4 +469,20 @@ TEST(DesignReport, OfEveryExampleThatHasOne)
         }
     }
     EXPECT_EQ(printed, 3);
+}
+
+TEST(DesignReport, PrintsTheTableOfCollapsesThatTheCalculationUses)
+{
+    TestHost host;
+    host.Open("catch-wall");
+    ASSERT_EQ(host.Case().m_ImpactCalc.m_nVWMethod, 0);
+    const QString text = Report(host, PRNMODE_SELECT, {PRNCHK_REPORT}).Text();
+    for (std::size_t i = 0; i < CDokaiData::kRows.size(); ++i) {
+        const auto& row = CDokaiData::kRows[i];
+        const QString heights = i + 1 < CDokaiData::kRows.size()
+                                    ? QString("%1≦H＜%2").arg(row.heightFrom).arg(CDokaiData::kRows[i + 1].heightFrom)
+                                    : QString("%1≦H").arg(row.heightFrom);
+        EXPECT_TRUE(text.contains(heights + " | " + AdjPtNum(row.volume, 1) + " | " + AdjPtNum(row.width, 1)))
+            << heights.toStdString();
+    }
 }
