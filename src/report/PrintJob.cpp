@@ -25,6 +25,7 @@ void CStageManage::SetInsatu(CInsAll3* pInsAll, [[maybe_unused]] bool thenKotei)
 
     // The design report
 
+    chapter(selected(PRNCHK_REPORT), &CStageManage::SetInsatuReport);
     for (int kase = 0; kase < std::ssize(kLoadCaseFlags); ++kase)
         chapter(selected(kLoadCaseFlags[kase]), &CStageManage::SetInsatuAntei_Detail, kase);
 
@@ -35,15 +36,17 @@ void CStageManage::SetInsatu(CInsAll3* pInsAll, [[maybe_unused]] bool thenKotei)
 
     // The detail, stresses and areas of one candidate
 
-    const auto withScripts = [&](CStageManage*, auto write, int which) {
+    const auto withScripts = [&](CStageManage*, auto write, auto... arguments) {
         m_pInsAll->SetSoejiFlag(1);
-        std::invoke(write, this, which);
+        std::invoke(write, this, arguments...);
         m_pInsAll->SetSoejiFlag(0);
     };
     if (mode == PRNMODE_SYOSAI) {
         chapter(true, withScripts, &CStageManage::SetInsatuSyosai, 0);
     } else if (mode == PRNMODE_OURYOKU) {
         chapter(m_pCase->GetPrnChk(PRNCHK_OURYOKU), withScripts, &CStageManage::SetInsatuSyosaiOuryoku, 0);
+        // The stem's areas follow the stresses of the same candidate.
+        chapter(m_pCase->GetPrnChk(PRNCHK_OURYOKU_AREA), withScripts, &CStageManage::SetInsatuAreaOuryoku);
     } else if (selected(PRNCHK_SYOSAI)) {
         chapter(true, [&](CStageManage*) {
             withScripts(this, &CStageManage::SetInsatuSyosai, 1);
@@ -52,6 +55,7 @@ void CStageManage::SetInsatu(CInsAll3* pInsAll, [[maybe_unused]] bool thenKotei)
             withScripts(this, &CStageManage::SetInsatuSyosaiOuryoku, 1);
         });
     }
+    chapter(selected(PRNCHK_AREA), &CStageManage::SetInsatuArea);
     chapter(selected(PRNCHK_POCKET) || mode == PRNMODE_POCKET, &CStageManage::SetInsatuPocket);
 
     // The wall on fill

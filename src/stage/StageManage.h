@@ -50,6 +50,9 @@ public:
     void KaiPage(int n);
     // So many blank lines.
     void PrintGyokan(int n);
+    // Merges the vertices of the ground and groundwater lines into the rows of the design report's table, by x.
+    void SortInpZahyo();
+    const CInpZahyoList& GetInpZahyoList() const { return m_InpZahyoList; }
 
     // The figures of the pages (report/figures; Figures.h says how a chapter adds one)
 
@@ -76,7 +79,8 @@ private:
     // The head of a chapter: empties the field array and gives it its size.
     void ResetFields(int size) { m_PrnData.assign(size, QString()); }
 
-    // The design report
+    // The design report (report/chapter)
+    void SetInsatuReport();
 
     // The lists, the pocket check and the comparison
     void SetInsatuTrial();
@@ -89,6 +93,9 @@ private:
     void SetInsatuHikakuAntei(int nIndex, double dValue, double dLimit, int nDecimals, const QString& strJudge,
                               const QString& strOk, const QString& strNg);
     void SetInsatuHikakuPlan(int order, const CCase& source, const CCalcRet& ret, bool chosen);
+    // The areas of the governing wedges: behind the whole examined wall, and behind the stem of iPrintDataNum.
+    void SetInsatuArea();
+    void SetInsatuAreaOuryoku();
 
     // The stability report (report/stability)
     void SetInsatuAntei_Main();

@@ -40,6 +40,45 @@ public:
         return texts;
     }
 
+    // The picture frames into which the figure callback draws next to nothing.
+    QStringList EmptyFrames()
+    {
+        constexpr double kDpi = 40;
+        constexpr int kLeastPixels = 40;
+        QStringList names;
+        for (int page = 0; page < PageCount(); ++page) {
+            const auto& frames = writer.m_PageList[page].frames;
+            if (frames.empty())
+                continue;
+            const QImage bare = print::RenderPage(writer, page, kDpi, {});
+            const QImage drawn = print::RenderPage(writer, page, kDpi, Hooks());
+            for (const auto& frame : frames) {
+                const auto pixel = [&](double twips) { return int(std::abs(twips) / 1440 * kDpi); };
+                const QRect area = QRect(QPoint(pixel(frame.rect.left), pixel(frame.rect.top)),
+                                         QPoint(pixel(frame.rect.right), pixel(frame.rect.bottom)))
+                                       .normalized();
+                int changed = 0;
+                for (int y = area.top(); y < area.bottom(); ++y) {
+                    for (int x = area.left(); x < area.right(); ++x)
+                        changed += bare.pixel(x, y) != drawn.pixel(x, y);
+                }
+                if (changed < kLeastPixels)
+                    names << frame.name;
+            }
+        }
+        return names;
+    }
+
+    // Some pages, none of them empty, and every frame drawn into. Leaves the pictures as SavePictures does.
+    void ExpectSoundPages(const QString& name)
+    {
+        SavePictures(name);
+        EXPECT_GT(PageCount(), 0);
+        for (const print::Page& page : writer.m_PageList)
+            EXPECT_FALSE(page.text.trimmed().isEmpty() && page.frames.empty());
+        EXPECT_EQ(EmptyFrames().join(' ').toStdString(), "");
+    }
+
     print::OutputHooks Hooks()
     {
         return {.drawFigures = [this](CDC* dc) { m_host.manager.DrawPrintPict(dc, &m_host.Case().m_Vif); }};
