@@ -9,7 +9,8 @@
 namespace {
 
 constexpr int MAXGYO_SLICELIST = 30;
-constexpr int MAXGYO_SLICETOTAL = 19;
+// A page holds the heading of a section and 36 rows.
+constexpr int MAXGYO_SLICETOTAL = 35;
 
 bool IsBackCalculated(const CSpSuberi& surface, int section)
 {
@@ -126,6 +127,7 @@ void CStageManage::SetInsatuDetail_4_SliceTotal(int nState)
     sheet[1] = slope.Name();
     const CSliceList& slices = slope.Slices();
     const bool quake = nState == kEarthquake;
+    sheet[8] = "1";
     // A group is a run of slices on one section with one strength: its heading states both.
     bool firstGroup = true;
     for (int i = 0; i < slices.GetSize();) {
@@ -136,7 +138,6 @@ void CStageManage::SetInsatuDetail_4_SliceTotal(int nState)
 
         if (!firstGroup)
             m_pInsAll->SetReturn();
-        sheet[8] = firstGroup ? "1" : "";
         sheet[9] = "";
         firstGroup = false;
         int first = 0, last = 0;
@@ -148,7 +149,10 @@ void CStageManage::SetInsatuDetail_4_SliceTotal(int nState)
         sheet.Put(124, {Length(start.x), Length(start.y), Length(end.x), Length(end.y)});
         sheet.Put(128, {N45(c, 4, 60), N45(phi, 4, 60), TanText(RoundedTan(phi))});
         const int sumsBlock = quake ? 10 : 6;
-        const auto emitHeading = [&] { sheet.Emit({0, isArc ? 1 : 2, quake ? 8 : 4}, kKeepWithNext); };
+        const auto emitHeading = [&] {
+            sheet.Emit({0, isArc ? 1 : 2, quake ? 8 : 4}, kKeepWithNext);
+            sheet[8] = "";
+        };
         if (isArc) {
             sheet.Put(121, {Length(arc.m_ptCenter.x), Length(arc.m_ptCenter.y), N45(arc.m_dRadius, 7, 62)});
         } else {
