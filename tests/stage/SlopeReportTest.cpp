@@ -5,40 +5,19 @@
 #include "report/PrintChoices.h"
 #include "report/slope/InsatuLine.h"
 #include "support/Report.h"
+#include "support/ReportDesigns.h"
+
+#include <cmath>
 
 namespace {
 
-struct SlopeDesign {
-    const char* name;
-    JsonEdits edits;
-};
-
-// The catch wall's case with another slope. Its groundwater and its lower stratum lie below y = 0.
-const std::vector<SlopeDesign>& SlopeDesigns()
+std::vector<const ReportDesign*> SlopeDesigns()
 {
-    constexpr const char* kRequired = R"("required": [1.2, 1.05, null, 1.0, 1.05])";
-    const auto slope = [](const QString& body) {
-        return std::pair<QString, QByteArray>{"cases.0.slope", ("{\"formula\": 0, " + body + "}").toUtf8()};
-    };
-    const QString arc = R"("slip": {"points": [[3, 0], [16, -0.34], [30, 15.2]], "arcs": [0]})";
-    const QString arcThenLine = R"("slip": {"points": [[3, 0], [12, -2.5], [20, 0.5], [30, 15.2]], "arcs": [0]})";
-    static const std::vector<SlopeDesign> designs = {
-        {"SlopeStrata", {slope(QString(kRequired) + ", " + arc)}},
-        {"SlopeSolvesC",
-         {slope(QString(kRequired) + ", " + arcThenLine + R"(, "back_calculate": {"fs": 1.1, "phi": 28})")}},
-        {"SlopeSolvesPhi", {slope(QString(kRequired) + ", " + arc + R"(, "back_calculate": {"fs": 1.1, "c": 8})")}},
-        {"SearchRadius",
-         {slope(QString(kRequired) + R"(, "search": {"mode": 0, "x": [8, 14, 3], "y": [18, 24, 3], "range": [10, 18, 2],
-                "limits": [-3, 40], "no_pass_line": [[-4, -3], [20, -1]], "filter": {"depth": 0.5}})")}},
-        {"SearchDepth", {slope(QString(kRequired) + R"(, "search": {"mode": 1, "x": [6, 14, 2], "y": [16, 28, 2],
-                "range": [1, 4, 1]})")}},
-        {"SearchPoint", {slope(QString(kRequired) + R"(, "search": {"mode": 2, "x": [8, 14, 2], "y": [18, 26, 2],
-                "points": [[3, 0]]})")}},
-        {"SearchTwoPoints", {slope(QString(kRequired) + R"(, "search": {"mode": 3, "points": [[3, 0], [30, 15.2]],
-                "range": [20, 30, 2]})")}},
-        {"SearchPassRange", {slope(QString(kRequired) + R"(, "search": {"mode": 4, "x": [8, 14, 3], "y": [18, 24, 3],
-                "points": [[2, 0], [5, 0]], "pitch": 2})")}},
-    };
+    std::vector<const ReportDesign*> designs;
+    for (const ReportDesign& design : ReportDesigns()) {
+        if (QString(design.name).startsWith("Slope") || QString(design.name).startsWith("Search"))
+            designs.push_back(&design);
+    }
     return designs;
 }
 
@@ -55,28 +34,225 @@ std::vector<int> SlopeFlags(const CCase& source)
     return flags;
 }
 
-class SlopePages : public testing::TestWithParam<int>
+// The slope's pages of a design, printed as its print mode asks.
+struct SlopeJob {
+    TestHost host;
+    std::optional<Report> report;
+
+    explicit SlopeJob(const ReportDesign& design, const std::function<void(CCase&)>& change = {})
+    {
+        host.Open(design.example, design.edits);
+        host.Case().CreateGaitekiSuii();
+        const std::vector<int> flags = SlopeFlags(host.Case());
+        if (change)
+            change(host.Case());
+        report.emplace(host, host.Case().IsRepeatCase() ? PRNMODE_REPENKO : PRNMODE_SITEISUBERI, flags);
+    }
+
+    std::vector<const print::Emission*> Of(const QString& templ, const QString& blocks = {}) const
+    {
+        std::vector<const print::Emission*> found;
+        for (const print::Emission& emission : report->writer.Emissions()) {
+            if (emission.templ == templ && (blocks.isEmpty() || emission.blocks == blocks))
+                found.push_back(&emission);
+        }
+        return found;
+    }
+};
+
+// The emissions of the detail's result page that show the factor, each with the name of its state.
+std::vector<std::pair<QString, const print::Emission*>> ResultsByState(const SlopeJob& job)
+{
+    std::vector<std::pair<QString, const print::Emission*>> results;
+    QString state;
+    for (const print::Emission* emission : job.Of("Detail_1_Result.qfm")) {
+        if (emission->fields.contains(1))
+            state = emission->fields.at(1);
+        if (emission->fields.contains(104))
+            results.push_back({state, emission});
+    }
+    return results;
+}
+
+double Number(const print::Emission& emission, int field)
+{
+    bool ok = false;
+    const double value = emission.fields.at(field).trimmed().toDouble(&ok);
+    EXPECT_TRUE(ok) << field << ": " << emission.fields.at(field).toStdString();
+    return value;
+}
+
+// What rounding the printed numbers allows: half a unit of the last decimal of each term.
+double Tolerance(int terms, int decimals)
+{
+    return terms * 0.5 * std::pow(10.0, -decimals) + 1e-9;
+}
+
+class SlopePages : public testing::TestWithParam<const ReportDesign*>
 {
 };
 
 } // namespace
 
-TEST_P(SlopePages, PrintSoundly)
+TEST_P(SlopePages, AddUpToTheFactor)
 {
-    const SlopeDesign& design = SlopeDesigns()[GetParam()];
-    TestHost host;
-    host.Open("catch-wall", design.edits);
-    CCase& source = host.Case();
-    source.CreateGaitekiSuii();
-    const std::vector<int> flags = SlopeFlags(source);
-    ASSERT_TRUE(std::ranges::count(flags, PRNCHK_GAITEKI));
-    Report report(host, source.IsRepeatCase() ? PRNMODE_REPENKO : PRNMODE_SITEISUBERI, flags);
-    report.SavePictures(design.name);
-    EXPECT_GT(report.PageCount(), 0);
+    const ReportDesign& design = *GetParam();
+    SlopeJob job(design);
+    job.report->SavePictures(design.name);
+    ASSERT_GT(job.report->PageCount(), 0);
+    const bool search = job.host.Case().IsRepeatCase();
+
+    // Every state of the detail: its rows add up to the sums of their group, the sums of the groups to the totals of
+    // the result page, and those give its factor.
+    const auto results = ResultsByState(job);
+    std::vector<const print::Emission*> sums = job.Of("Detail_4_SliceTotal.qfm", "6");
+    const auto quakeSums = job.Of("Detail_4_SliceTotal.qfm", "10");
+    sums.insert(sums.end(), quakeSums.begin(), quakeSums.end());
+    ASSERT_FALSE(sums.empty());
+    std::map<QString, std::array<double, 3>> byState; // ΣS, ΣT, ΣTe
+    {
+        std::vector<double> rows(9, 0.0);
+        int count = 0;
+        QString state;
+        for (const print::Emission& emission : job.report->writer.Emissions()) {
+            if (emission.templ == "Detail_1_Result.qfm" && emission.fields.contains(1))
+                state = emission.fields.at(1);
+            if (emission.templ != "Detail_4_SliceTotal.qfm")
+                continue;
+            constexpr int kRowFields[] = {79, 87, 86, 90, 94, 91, 92, 93, 95};
+            const bool quake = emission.blocks == "9" || emission.blocks == "10";
+            if (emission.blocks == "5" || emission.blocks == "9") {
+                for (int k = 0; k < 9; ++k)
+                    rows[k] += k == 4 || k == 8 ? (quake ? Number(emission, kRowFields[k]) : 0.0)
+                                                : Number(emission, kRowFields[k]);
+                ++count;
+            } else if (emission.blocks == "6" || emission.blocks == "10") {
+                for (int k = 0; k < 9; ++k) {
+                    if (!quake && (k == 4 || k == 8))
+                        continue;
+                    EXPECT_NEAR(Number(emission, 150 + k), rows[k], Tolerance(count + 1, 3)) << 150 + k;
+                }
+                auto& totals = byState[state];
+                totals[0] += Number(emission, 157);
+                totals[1] += Number(emission, 156);
+                totals[2] += quake ? Number(emission, 158) : 0.0;
+                rows.assign(9, 0.0);
+                count = 0;
+            }
+        }
+    }
+    ASSERT_FALSE(results.empty());
+    for (const auto& [state, result] : results) {
+        SCOPED_TRACE(state.toStdString());
+        const double s = Number(*result, 106), t = Number(*result, 103);
+        const double te = result->fields.contains(109) ? Number(*result, 109) : 0.0;
+        EXPECT_NEAR(byState[state][0], s, 0.01 * 70);
+        EXPECT_NEAR(byState[state][1], t, 0.01 * 70);
+        EXPECT_NEAR(byState[state][2], te, 0.01 * 70);
+        EXPECT_NEAR(std::floor(s / (t + te) * 100) / 100, Number(*result, 104), 0.0100001);
+    }
+
+    // The weight of each slice is that of its parts and of the surcharges on it.
+    double weight = 0.0;
+    int parts = 0;
+    bool loaded = false;
+    for (const print::Emission* emission : job.Of("Detail_6_SliceDetailTotal.qfm")) {
+        if (emission->blocks == "2" || emission->blocks == "1") {
+            weight += Number(*emission, emission->blocks == "2" ? 78 : 82);
+            loaded |= emission->blocks == "1";
+            ++parts;
+        } else if (emission->blocks == "3") {
+            EXPECT_NEAR(Number(*emission, 86), weight, Tolerance(parts + 1, 3));
+            weight = 0.0;
+            parts = 0;
+        }
+    }
+    EXPECT_EQ(loaded, QString(design.name) == "SlopeSolvesPhi");
+
+    // The external stability: each state's totals give its factor, and the final sentence says what the rows say.
+    for (const print::Emission* emission : job.Of("Gaiteki_3_Result.qfm")) {
+        if (!emission->fields.contains(106))
+            continue;
+        const double te = emission->fields.contains(109) ? Number(*emission, 109) : 0.0;
+        const double fs = Number(*emission, 106) / (Number(*emission, 103) + te);
+        EXPECT_NEAR(std::floor(fs * 100) / 100, Number(*emission, 104), 0.0100001);
+    }
+    const auto final = job.Of("Gaiteki_4_Final.qfm");
+    ASSERT_EQ(final.size(), 1u);
+    bool allStable = true;
+    for (int row = 0; row < 5; ++row) {
+        if (final[0]->fields.contains(42 + row) && final[0]->fields.at(20 + row) != "－")
+            allStable &= final[0]->fields.at(42 + row) == "安定である";
+    }
+    EXPECT_EQ(final[0]->fields.at(40), allStable ? "できる。" : "できない。");
+    EXPECT_EQ(job.Of("Detail_2_CalcRepeat.qfm").empty(), !search);
 }
 
-INSTANTIATE_TEST_SUITE_P(Slope, SlopePages, testing::Range(0, int(SlopeDesigns().size())),
-                         [](const auto& test) { return SlopeDesigns()[test.param].name; });
+INSTANTIATE_TEST_SUITE_P(Slope, SlopePages, testing::ValuesIn(SlopeDesigns()),
+                         [](const auto& test) { return test.param->name; });
+
+TEST(SlopePages, JudgeNothingWithoutAPlannedFactor)
+{
+    // The completed slope is studied, but has no planned factor; the excavated one is not studied.
+    SlopeJob job(*SlopeDesigns()[0], [](CCase& source) {
+        source.m_dKeikakuFs[kCompleted] = NO_VALUE;
+        source.m_bKentou[kExcavated] = false;
+    });
+    const auto main = job.Of("Gaiteki_MainList.qfm");
+    ASSERT_FALSE(main.empty());
+    EXPECT_EQ(main[0]->fields.at(21).trimmed().isEmpty(), false);
+    EXPECT_EQ(main[0]->fields.at(31), "－");
+    EXPECT_EQ(main[0]->fields.at(43), "－");
+    EXPECT_EQ(main[0]->fields.at(20), "－");
+    EXPECT_EQ(job.Of("Gaiteki_4_Final.qfm")[0]->fields.at(40), "できない。");
+    for (const auto& [state, result] : ResultsByState(job)) {
+        if (state == "完成時") {
+            EXPECT_EQ(result->fields.at(41), "－");
+        }
+    }
+    EXPECT_FALSE(job.report->Text().contains("完成時") && job.report->Text().contains("1.20 を上回り"));
+}
+
+TEST(SlopePages, ConcludeOnlyOnStudiedSituations)
+{
+    SlopeJob none(*SlopeDesigns()[0], [](CCase& source) { source.m_bKentou.fill(false); });
+    EXPECT_EQ(none.Of("Gaiteki_4_Final.qfm")[0]->fields.at(40), "できない。");
+
+    // A planned factor above the factor found: unstable, and so the slope as a whole.
+    SlopeJob high(*SlopeDesigns()[0], [](CCase& source) { source.m_dKeikakuFs[kExcavated] = 9.0; });
+    const auto final = high.Of("Gaiteki_4_Final.qfm");
+    EXPECT_EQ(final[0]->fields.at(42), "不安定である");
+    EXPECT_EQ(final[0]->fields.at(40), "できない。");
+    EXPECT_TRUE(high.report->Text().contains("下回り、不安定である。"));
+}
+
+TEST(SlopePages, PrintValuesBelowZero)
+{
+    SlopeJob job(*SlopeDesigns()[3]);
+    const auto limits = job.Of("Detail_2_CalcRepeat.qfm", "6");
+    ASSERT_FALSE(limits.empty());
+    EXPECT_EQ(limits[0]->fields.at(303), "-3.000");
+    EXPECT_EQ(limits[0]->fields.at(305), "-4.000");
+    EXPECT_EQ(limits[0]->fields.at(306), "-3.000");
+    EXPECT_EQ(limits[0]->fields.at(309).trimmed(), "－");
+    // The groundwater of the catch wall lies below y = 0 at its foot.
+    bool below = false;
+    for (const print::Emission* row : job.Of("Detail_3_SliceList.qfm", "1"))
+        below |= row->fields.at(175).startsWith('-');
+    EXPECT_TRUE(below);
+}
+
+TEST(SlopePages, ListWithoutSlicesHasItsHeadingOnly)
+{
+    SlopeJob job(*SlopeDesigns()[0], [](CCase& source) { source.SetShapePoints(SHAPE_SLIP, {}); });
+    for (const char* templ : {"Detail_3_SliceList.qfm", "Detail_4_SliceTotal.qfm", "Detail_6_SliceDetailTotal.qfm"}) {
+        QStringList blocks;
+        for (const print::Emission* emission : job.Of(templ))
+            blocks << emission->blocks;
+        EXPECT_TRUE(blocks.filter(QRegularExpression("^(1|2|5|9)$")).isEmpty()) << templ;
+    }
+    EXPECT_TRUE(job.Of("Gaiteki_3_Result.qfm").empty());
+}
 
 TEST(InsatuLine, HasNoSlopeWhenVertical)
 {

@@ -100,7 +100,7 @@ void CStageManage::SetInsatuDetail_6_SliceDetailTotal(int nState)
         for (const TOP_KAJU* load : loads) {
             sheet[80] = load->m_strName;
             sheet[81] = N45(load->m_dQ, 7, 62);
-            sheet[82] = N45(load->m_dQ * slice.GetWidth(), 8, 62);
+            sheet[82] = N45(load->m_dQ * (slice.GetRightX() - slice.GetLeftX()), 8, 62);
             sheet.Emit(1);
         }
         sheet[83] = N45(slice.GetDepthLeft(), 7, 62);
