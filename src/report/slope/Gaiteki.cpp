@@ -138,6 +138,7 @@ void CStageManage::SetInsatuGaiteki_1_Condition()
     }
     const bool collapsed = source.m_bImpactCalc;
     sheet[190] = source.GetExam() ? collapsed ? "崩壊土砂" : "裏込め土" : "";
+    sheet[197] = collapsed ? source.m_ImpactCalc.m_strSoil : source.m_CalcCond.m_strSoil;
     if (collapsed) {
         sheet.Put(56, {N45(source.m_ImpactCalc.m_dGamma, 4, 60), "0.0", N45(source.m_ImpactCalc.m_dPhi, 4, 60)});
     } else {

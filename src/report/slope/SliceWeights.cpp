@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr int MAXGYO_SLICEDETAIL = 40;
+// The rows that a page holds below its heading, with room for a name that takes two lines.
+constexpr int MAXGYO_SLICEDETAIL = 33;
 
 QString KindText(const CSpTisoPoly& polygon)
 {

@@ -84,7 +84,7 @@ QString WaterForceText(int formula)
 
 QString ClampNote()
 {
-    return CCase::GetNU() ? "なお、N − U − Ne が負となる分割片では、これを 0 とする。" : "";
+    return CCase::GetNU() ? "なお、N − U − N{_e} が負となる分割片では、これを 0 とする。" : "";
 }
 
 QString FormulaName(int formula)
