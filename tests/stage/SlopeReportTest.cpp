@@ -8,6 +8,7 @@
 #include "support/ReportDesigns.h"
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -15,10 +16,16 @@ std::vector<const ReportDesign*> SlopeDesigns()
 {
     std::vector<const ReportDesign*> designs;
     for (const ReportDesign& design : ReportDesigns()) {
-        if (QString(design.name).startsWith("Slope") || QString(design.name).startsWith("Search"))
+        const QString name = design.name;
+        if (name.startsWith("Slope") || name.startsWith("Search") || name == "TwoPlans")
             designs.push_back(&design);
     }
     return designs;
+}
+
+const ReportDesign& Named(const QString& name)
+{
+    return *std::ranges::find_if(ReportDesigns(), [&](const ReportDesign& design) { return design.name == name; });
 }
 
 std::vector<int> SlopeFlags(const CCase& source)
@@ -167,7 +174,8 @@ TEST_P(SlopePages, AddUpToTheFactor)
             parts = 0;
         }
     }
-    EXPECT_EQ(loaded, QString(design.name) == "SlopeSolvesPhi");
+    const auto named = [](const CKajuCond& loads) { return std::ranges::any_of(loads.m_TopKaju, &TOP_KAJU::IsNamed); };
+    EXPECT_EQ(loaded, named(job.host.Case().m_KajuCond[0]) || named(job.host.Case().m_KajuCond[1]));
 
     // The external stability: each state's totals give its factor, and the final sentence says what the rows say.
     for (const print::Emission* emission : job.Of("Gaiteki_3_Result.qfm")) {
@@ -191,10 +199,34 @@ TEST_P(SlopePages, AddUpToTheFactor)
 INSTANTIATE_TEST_SUITE_P(Slope, SlopePages, testing::ValuesIn(SlopeDesigns()),
                          [](const auto& test) { return test.param->name; });
 
+TEST(SlopePages, ReachEveryBlockOfTheirTemplates)
+{
+    std::map<QString, std::set<QString>> emitted;
+    for (const ReportDesign* design : SlopeDesigns()) {
+        SlopeJob job(*design);
+        for (const print::Emission& emission : job.report->writer.Emissions()) {
+            for (const QString& block : emission.blocks.split(','))
+                emitted[emission.templ].insert(block);
+        }
+    }
+    const QStringList templates = {"Gaiteki_MainList",    "Gaiteki_1_Condition", "Gaiteki_2_Fs",
+                                   "Gaiteki_3_CalcAntei", "Gaiteki_3_Result",    "Gaiteki_4_Final",
+                                   "Detail_1_Result",     "Detail_2_CalcRepeat", "Detail_3_SliceList",
+                                   "Detail_4_SliceTotal", "Detail_5_SliceName",  "Detail_6_SliceDetailTotal"};
+    for (const QString& name : templates) {
+        QStringList missing;
+        for (const int block : CInsAll3::BlocksOf(SourcePath("res/PrnFiles/" + name + ".qfm"))) {
+            if (!emitted[name + ".qfm"].contains(QString::number(block)))
+                missing << QString::number(block);
+        }
+        EXPECT_EQ(missing.join(',').toStdString(), "") << name.toStdString();
+    }
+}
+
 TEST(SlopePages, JudgeNothingWithoutAPlannedFactor)
 {
     // The completed slope is studied, but has no planned factor; the excavated one is not studied.
-    SlopeJob job(*SlopeDesigns()[0], [](CCase& source) {
+    SlopeJob job(Named("SlopeStrata"), [](CCase& source) {
         source.m_dKeikakuFs[kCompleted] = NO_VALUE;
         source.m_bKentou[kExcavated] = false;
     });
@@ -210,16 +242,21 @@ TEST(SlopePages, JudgeNothingWithoutAPlannedFactor)
             EXPECT_EQ(result->fields.at(41), "－");
         }
     }
-    EXPECT_FALSE(job.report->Text().contains("完成時") && job.report->Text().contains("1.20 を上回り"));
+    std::vector<const print::Emission*> completed;
+    std::ranges::copy_if(job.Of("Gaiteki_3_Result.qfm"), std::back_inserter(completed),
+                         [](const print::Emission* emission) { return emission->blocks.endsWith(",4"); });
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0]->fields.at(31), "－");
+    EXPECT_FALSE(completed[0]->fields.contains(107));
 }
 
 TEST(SlopePages, ConcludeOnlyOnStudiedSituations)
 {
-    SlopeJob none(*SlopeDesigns()[0], [](CCase& source) { source.m_bKentou.fill(false); });
+    SlopeJob none(Named("SlopeStrata"), [](CCase& source) { source.m_bKentou.fill(false); });
     EXPECT_EQ(none.Of("Gaiteki_4_Final.qfm")[0]->fields.at(40), "できない。");
 
     // A planned factor above the factor found: unstable, and so the slope as a whole.
-    SlopeJob high(*SlopeDesigns()[0], [](CCase& source) { source.m_dKeikakuFs[kExcavated] = 9.0; });
+    SlopeJob high(Named("SlopeStrata"), [](CCase& source) { source.m_dKeikakuFs[kExcavated] = 9.0; });
     const auto final = high.Of("Gaiteki_4_Final.qfm");
     EXPECT_EQ(final[0]->fields.at(42), "不安定である");
     EXPECT_EQ(final[0]->fields.at(40), "できない。");
@@ -228,7 +265,7 @@ TEST(SlopePages, ConcludeOnlyOnStudiedSituations)
 
 TEST(SlopePages, PrintValuesBelowZero)
 {
-    SlopeJob job(*SlopeDesigns()[3]);
+    SlopeJob job(Named("SearchRadius"));
     const auto limits = job.Of("Detail_2_CalcRepeat.qfm", "6");
     ASSERT_FALSE(limits.empty());
     EXPECT_EQ(limits[0]->fields.at(303), "-3.000");
@@ -244,7 +281,7 @@ TEST(SlopePages, PrintValuesBelowZero)
 
 TEST(SlopePages, ListWithoutSlicesHasItsHeadingOnly)
 {
-    SlopeJob job(*SlopeDesigns()[0], [](CCase& source) { source.SetShapePoints(SHAPE_SLIP, {}); });
+    SlopeJob job(Named("SlopeStrata"), [](CCase& source) { source.SetShapePoints(SHAPE_SLIP, {}); });
     for (const char* templ : {"Detail_3_SliceList.qfm", "Detail_4_SliceTotal.qfm", "Detail_6_SliceDetailTotal.qfm"}) {
         QStringList blocks;
         for (const print::Emission* emission : job.Of(templ))

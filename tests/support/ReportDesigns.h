@@ -124,6 +124,14 @@ inline const std::vector<ReportDesign>& ReportDesigns()
                 {noStress, {".water", kHighWater}}),
         {"SlopeStrata", kImpact, slope(kArc)},
         {"SlopeSolvesC", kImpact, slope(QString(kArcThenLine) + R"(, "back_calculate": {"fs": 1.1, "phi": 28})")},
+        {"SlopeGivenStrength", kImpact,
+         slope(QString(kArc) + R"(, "back_calculate": {"fs": 1.1, "c": 10, "phi": 30})")},
+        {"SearchDeposit",
+         kDeposit,
+         {{"cases.0.slope", R"({"formula": 2, "required": [1.2, 1.05, 1.2, 1.0, null],
+                               "search": {"mode": 0, "x": [8, 14, 3], "y": [18, 24, 3], "range": [12, 18, 3]}})"},
+          {"cases.0.loads.normal.surcharges", "[]"},
+          {"cases.0.loads.quake.surcharges", R"([{"name": "群集", "from": 20, "to": 40, "q": 5}])"}}},
         {"SlopeSolvesPhi", kImpact,
          [&] {
              JsonEdits edits = slope(QString(kArc) + R"(, "back_calculate": {"fs": 1.1, "c": 8})");
