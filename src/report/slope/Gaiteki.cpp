@@ -196,7 +196,7 @@ void CStageManage::SetInsatuGaiteki_3_Result()
         if (state == kExistingSlope ? !PrintsExistingSlope(source) : !source.StudiesSituation(state))
             continue;
         const SlopeState slope(source, state);
-        if (!slope.Record() || (state != kExistingSlope && slope.Factor() <= 0.0) || slope.Slices().GetSize() == 0)
+        if (!slope.Record() || slope.Slices().GetSize() == 0)
             continue;
 
         const bool uniform = PutTotals(calc, slope.Slices(), formula);

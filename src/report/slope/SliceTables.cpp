@@ -1,5 +1,6 @@
 // The slices of a state: the list of their edges, and per section of the slip surface the quantities of each slice
 // with their sums, from which the factor of the result page follows.
+#include "core/geometry/TisoPoly.h"
 #include "core/model/Case.h"
 #include "core/numbers/Angle.h"
 #include "print/InsAll3.h"
@@ -148,6 +149,10 @@ void CStageManage::SetInsatuDetail_4_SliceTotal(int nState)
         sheet[120] = QString::asprintf("%3d", section + 1);
         sheet.Put(124, {Length(start.x), Length(start.y), Length(end.x), Length(end.y)});
         sheet.Put(128, {N45(c, 4, 60), N45(phi, 4, 60), TanText(RoundedTan(phi))});
+        const CSpTisoPoly* base = head.SearchDevyStratum(head.GetTisoCount());
+        sheet[133] = IsBackCalculated(slope.Surface(), section) ? "逆算値"
+                     : base                                     ? base->GetPropPtr()->m_strName
+                                                                : QString();
         const int sumsBlock = quake ? 10 : 6;
         const auto emitHeading = [&] {
             sheet.Emit({0, isArc ? 1 : 2, quake ? 8 : 4}, kKeepWithNext);

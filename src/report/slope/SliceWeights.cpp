@@ -72,21 +72,17 @@ void CStageManage::SetInsatuDetail_6_SliceDetailTotal(int nState)
             rows = sliceRows;
         }
 
-        QString name = " ", soil;
+        QString name, soil;
         for (int j = 0; j < n; ++j) {
             const bool segment = j == n - 1;
             if (segment && !slice.m_bEnko)
                 break;
             sheet[70] = j == 0 ? QString::asprintf("%3d", i + 1) : QString("");
             const CSpTisoPoly* polygon = slice.SearchDevyStratum(j);
-            const QString partName = polygon ? polygon->GetPropPtr()->m_strName : QString();
             const QString partSoil = polygon ? polygon->GetPropPtr()->m_strDositu : QString();
-            if (j > 0 && polygon && partName == name && polygon->GetSouKubun() == SOU_NATURAL) {
-                sheet[71] = "〃";
-            } else {
-                name = polygon ? KindText(*polygon) : QString();
-                sheet[71] = name;
-            }
+            const QString kind = polygon ? KindText(*polygon) : QString();
+            sheet[71] = j > 0 && kind == name ? QString("〃") : kind;
+            name = kind;
             sheet[72] = j > 0 && partSoil == soil ? QString("〃") : partSoil;
             soil = partSoil;
             sheet[73] = segment ? "円弧" : slice.IsMoist(j) ? "水位上" : "水位下";

@@ -15,6 +15,9 @@ SlopeState::SlopeState(const CCase& source, int state) : m_case(source), m_nStat
     const CStg1RepEngine& engine = *source.GetStg1EnginePtr();
     if (!source.IsRepeatCase())
         m_pRecord = &source.m_SiteiRes[source.m_nSiteiMode];
+    // A situation that was not calculated has nothing to explain.
+    if (m_pRecord && state != kExistingSlope && !m_pRecord->HasFactor(state))
+        m_pRecord = nullptr;
     else if (state != kExistingSlope && engine.GetTotalRepCount() >= 1)
         m_pRecord = engine.GetCritical(state);
     // The slices that a calculation left behind may be stale, so they are cut again.
