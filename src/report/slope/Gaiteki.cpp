@@ -67,6 +67,14 @@ void PutExistingSlope(const Sheet& sheet, const CCase& source)
     }
 }
 
+// Field 5: "逆算" when c or φ of the designated slip surface was solved for from the existing slope's factor.
+void PutSolved(const Sheet& sheet, const CCase& source)
+{
+    const bool solved = source.m_nSiteiMode == 0 &&
+                        (source.m_nGyakuTarget == kCohesionTarget || source.m_nGyakuTarget == kFrictionTarget);
+    sheet[5] = solved ? "逆算" : "";
+}
+
 bool HasSurcharge(const CKajuCond& loads)
 {
     return std::ranges::any_of(loads.m_TopKaju, [](const TOP_KAJU& load) {
@@ -116,6 +124,7 @@ void CStageManage::SetInsatuGaiteki_Main()
         return;
     }
     PutExistingSlope(sheet, source);
+    PutSolved(sheet, source);
     sheet.Emit(source.m_bImpactCalc ? 4 : 0, kKeepWithNext);
     sheet.Emit(source.m_nSiteiMode == 0 ? 1 : 2);
 }
@@ -126,6 +135,7 @@ void CStageManage::SetInsatuGaiteki_1_Condition()
     const CCase& source = *m_pCase;
     const bool designated = !source.IsRepeatCase();
     sheet.PutCaseTexts(2);
+    PutSolved(sheet, source);
     sheet.Emit(0, kKeepWithNext);
     sheet.Emit(designated ? 1 : 2, kKeepWithNext);
 
@@ -173,6 +183,7 @@ void CStageManage::SetInsatuGaiteki_2_Fs()
     if (source.IsRepeatCase() && source.GetStg1EnginePtr()->GetTotalRepCount() < 1)
         return;
     if (!source.IsRepeatCase() && source.m_nSiteiMode == 0) {
+        PutSolved(sheet, source);
         sheet[10] = OrDash(NBF(source.GetVFs(0), 4, 63));
         sheet.Emit(0, kKeepWithNext);
     } else {
@@ -210,6 +221,7 @@ void CStageManage::SetInsatuGaiteki_3_Result()
         calc.Emit(kStateBlocks[state + 1], kKeepWithNext);
 
         if (state == kExistingSlope) {
+            calc[104] = OrDash(NBF(source.GetVFs(source.m_nSiteiMode), 4, 63));
             calc[10] = QString(calc[104]);
             calc[59] = N45(source.GetC(0), 4, 60);
             calc[60] = N45(source.GetF(0), 4, 60);

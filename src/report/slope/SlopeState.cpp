@@ -29,8 +29,10 @@ double SlopeState::Factor() const
 {
     if (!m_pRecord)
         return kNoFactor;
+    // The existing slope's factor of the case may be the one assumed for a back-calculation: the page shows the one
+    // that its strength gives, and says which it assumed.
     if (m_nState == kExistingSlope)
-        return ValueOr(m_case.GetVFs(m_case.m_nSiteiMode), kNoFactor);
+        return m_slices.GetFs();
     return m_pRecord->m_dFs[m_nState];
 }
 

@@ -23,7 +23,7 @@ public:
     const CSliceList& Slices() const { return m_slices; }
     // The slip surface as the slices were cut along it: slice i stands on its section m_nKukan.
     const CSpSuberi& Surface() const { return m_slices.GetSlipSurface(); }
-    // The factor that the dialogs show: the existing slope's of the case, else the record's.
+    // The factor that the dialogs show: the record's, or for the existing slope that of its slices.
     double Factor() const;
     // The planned factor; NO_VALUE for the existing slope, which has none.
     double Planned() const;
