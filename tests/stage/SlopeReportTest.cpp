@@ -291,6 +291,23 @@ TEST(SlopePages, ListWithoutSlicesHasItsHeadingOnly)
     EXPECT_TRUE(job.Of("Gaiteki_3_Result.qfm").empty());
 }
 
+TEST(SlopePages, FollowTheFlagsOfTheRequest)
+{
+    TestHost host;
+    const ReportDesign& design = Named("SlopeStrata");
+    host.Open(design.example, design.edits);
+    host.Case().CreateGaitekiSuii();
+    Report report(host, PRNMODE_SELECT, {PRNCHK_SLOPE_KANSEI, PRNCHK_SLOPE_JISIN});
+    QStringList states;
+    for (const print::Emission& emission : report.writer.Emissions()) {
+        EXPECT_FALSE(emission.templ.startsWith("Gaiteki")) << emission.templ.toStdString();
+        if (emission.templ == "Detail_1_Result.qfm" && emission.fields.contains(1))
+            states << emission.fields.at(1);
+    }
+    EXPECT_EQ(states, QStringList({"完成時", "地震時"}));
+    EXPECT_EQ(report.Field("Detail_2_CalcRepeat.qfm", 1), QStringList());
+}
+
 TEST(InsatuLine, HasNoSlopeWhenVertical)
 {
     double a = 7.0, b = 7.0;
