@@ -1,5 +1,6 @@
 // The print job: which chapters a request selects, and their order.
 #include "core/model/Case.h"
+#include "core/slope/Situation.h"
 #include "print/InsAll3.h"
 #include "report/PrintModes.h"
 #include "report/Sheet.h"
@@ -61,6 +62,21 @@ void CStageManage::SetInsatu(CInsAll3* pInsAll, [[maybe_unused]] bool thenKotei)
     // The wall on fill
 
     // The slope
+
+    const bool slope = mode == PRNMODE_SELECT || mode == PRNMODE_SITEISUBERI || mode == PRNMODE_REPENKO;
+    chapter(slope && (mode != PRNMODE_SELECT || m_pCase->GetPrnChk(PRNCHK_GAITEKI)), &CStageManage::SetInsatuGaiteki);
+    // The details of the states share one count of headings.
+    bool detailBegun = false;
+    for (int state = kExistingSlope; state < kSituations; ++state) {
+        if (!slope || !m_pCase->GetPrnChk(kSlopeStateFlags[state + 1]))
+            continue;
+        if (!std::exchange(detailBegun, true))
+            InitSyou();
+        if (!m_bFirstSyou)
+            m_pInsAll->SetReturn();
+        SetInsatuSlopeDetail(state);
+        m_bFirstSyou = false;
+    }
 
     m_pInsAll->SetEnd();
 }

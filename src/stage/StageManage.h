@@ -117,7 +117,20 @@ private:
 
     // Chapter 9 of the stability report: the stress checks
 
-    // The stability of the slope
+    // The stability of the slope (report/slope): the chapter on the external stability, then the detail of each state
+    void SetInsatuGaiteki();
+    void SetInsatuSlopeDetail(int nState);
+    void SetInsatuGaiteki_Main();
+    void SetInsatuGaiteki_1_Condition();
+    void SetInsatuGaiteki_2_Fs();
+    void SetInsatuGaiteki_3_Result();
+    void SetInsatuGaiteki_4_Final();
+    void SetInsatuDetail_1_Result(int nState);
+    void SetInsatuDetail_2_CalcRepeat(int nState);
+    void SetInsatuDetail_3_SliceList(int nState);
+    void SetInsatuDetail_4_SliceTotal(int nState);
+    void SetInsatuDetail_5_SliceName();
+    void SetInsatuDetail_6_SliceDetailTotal(int nState);
 
     static inline int iPrintDataNum = -1; // the candidate of PRNMODE_SYOSAI and PRNMODE_OURYOKU
 
