@@ -25,6 +25,7 @@ void CStageManage::SetInsatu(CInsAll3* pInsAll, [[maybe_unused]] bool thenKotei)
 
     // The design report
 
+    chapter(selected(PRNCHK_ANTEI_MAIN), &CStageManage::SetInsatuAntei_Main);
     for (int kase = 0; kase < std::ssize(kLoadCaseFlags); ++kase)
         chapter(selected(kLoadCaseFlags[kase]), &CStageManage::SetInsatuAntei_Detail, kase);
 
