@@ -57,6 +57,7 @@ void CStageManage::SetInsatuAntei_1_Condition(const AnteiCase& subject)
     sheet[seismic ? 51 : 50] = N45(result.m_dDelta, 6, 62);
     sheet[seismic ? 53 : 52] = cut ? N45(result.m_dDeltaDash, 6, 62) : kDash;
     sheet[54] = N45(result.m_dAlpha, 7, 62);
+    sheet[745] = DoatuKindText(earth);
     sheet[55] = N45(result.m_dMu, 4, 63);
     sheet[56] = N45(result.m_dCb, 4, 60);
     // A case that studies the impact takes no cohesion on its normal side.
@@ -143,8 +144,9 @@ void CStageManage::SetInsatuAntei_1_OtherKaju(const AnteiCase& subject)
         sheet[230 + i] = acts ? face : "";
         sheet[235 + i] = acts ? N45(subject.antei.m_OtherKaju[i].dPos, 7, 62) : "";
         // 1/n of the width or height at which it is placed, and of what.
-        sheet[270 + i] = acts ? QString("%1/%2").arg(onCrest ? (face == "擁壁底版" ? "B2" : "B1") : "H1").arg(
-                                    NBk(load.GetDivisor(), 0))
+        sheet[270 + i] = acts ? QString("%1/%2")
+                                    .arg(onCrest ? (face == "擁壁底版" ? "B2" : "B1") : "H1")
+                                    .arg(NBk(load.GetDivisor(), 0))
                               : "";
     }
     const int number = subject.WallNumber();
@@ -163,19 +165,18 @@ void CStageManage::SetInsatuAntei_1_I_Condition(const AnteiCase& subject)
     const int number = subject.WallNumber();
 
     Sheet sheet(*this, "Antei_1_I_Condition.qfm");
-    sheet.Put(401, {NBk(force.m_dSyamenH, 3), NBk(force.m_dThetaU, 0), NBk(force.m_dThetaD, 0),
-                    NBk(force.m_dXb, 3), NBk(collapse.m_dBeta, 0),
-                    HasValue(ret.m_dFenceH) ? NBk(ret.m_dFenceH, 2) : "－"});
+    sheet.Put(401, {NBk(force.m_dSyamenH, 3), NBk(force.m_dThetaU, 0), NBk(force.m_dThetaD, 0), NBk(force.m_dXb, 3),
+                    NBk(collapse.m_dBeta, 0), HasValue(ret.m_dFenceH) ? NBk(ret.m_dFenceH, 2) : "－"});
     sheet[183] = NBk(deposited.m_dPocketDepth, 3);
     sheet.Put(410, {NBk(collapse.m_dHsm, 1), NBk(collapse.m_dRhoM, 1), NBk(collapse.m_dSigma, 1),
                     NBk(collapse.m_dConc, 2), NBk(ret.m_Property.m_dG, 2), NBk(collapse.m_dFb, 3),
                     NBk(collapse.m_dAlpha, 1), NBk(force.m_dImpactCond1, 1), NBk(force.m_dImpactCond2, 1)});
     // Leaning walls with a head take the collapsed soil on the vertical through the back of the crest.
     const bool vertical = number == 3 || number == 4;
-    sheet.Put(420, {NBk(collapse.m_dGamma, 1), NBk(collapse.m_dPhi, 1), NBk(deposited.m_dDeltaD, 3),
-                    NBk(deposited.m_dDeltaDDash, 3), NBk(vertical ? 0.0 : deposited.m_dAlpha, 3),
-                    OmegaRangeText(collapse.m_bFixAngle, collapse.m_dOmegaFrom, collapse.m_dOmegaTo,
-                                   collapse.m_dOmegaStep)});
+    sheet.Put(
+        420, {NBk(collapse.m_dGamma, 1), NBk(collapse.m_dPhi, 1), NBk(deposited.m_dDeltaD, 3),
+              NBk(deposited.m_dDeltaDDash, 3), NBk(vertical ? 0.0 : deposited.m_dAlpha, 3),
+              OmegaRangeText(collapse.m_bFixAngle, collapse.m_dOmegaFrom, collapse.m_dOmegaTo, collapse.m_dOmegaStep)});
     sheet[426] = force.m_dSyamenH < 5.0 && collapse.m_nUnder5m == 1 ? "高さ5m未満の斜面は、5mの斜面の値とする。" : "";
     sheet[427] = collapse.m_nVWMethod == 0 ? "斜面高さによる統計値" : "入力値";
     if (number >= 0 && number <= 4)

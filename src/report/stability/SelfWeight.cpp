@@ -77,6 +77,8 @@ void CStageManage::SetInsatuAntei_2_Moment(const AnteiCase& subject)
         // Each part's unit weight and, where its shape allows, the widths and height that give its area.
         const std::vector<WallPart> parts = subject.form.Parts();
         for (int i = 0; i < count; ++i) {
+            // Numbered as in the sketch of the parts.
+            sheet[710 + i] = QChar(0x2460 + i) + parts[i].name;
             sheet[735 + i] = N45(UnitWeightOf(parts[i], subject.constants), 4, 60);
             const std::optional<Trapezoid> shape = AsTrapezoid(parts[i].polygon);
             sheet[720 + i] = shape ? N3(shape->top) : "";

@@ -59,9 +59,15 @@ void CStageManage::SetInsatuAntei_Main()
     sheet[55] = ret.m_bImpact ? NBk(force.m_dImpactCond1, 1) : "－ ";
     sheet[56] = "－ ";
 
+    // A facing takes no earth pressure, so it has none of its conditions.
+    if (kind == YOHEKI_FACING) {
+        for (const int field : {35, 36, 37, 38, 39, 40, 46, 47})
+            sheet[field] = "－";
+    }
+
     // The results. A load case that was due but could not be computed is not allowed to pass unseen.
-    const bool due[] = {ret.m_nJudgeRousai == HANTEI_OK, ret.m_bTaiseki, ret.m_bJisin, ret.m_bJisin && ret.m_bTaiseki,
-                        ret.m_bImpact, ret.m_bImpact};
+    const bool due[] = {ret.m_nJudgeRousai == HANTEI_OK, ret.m_bTaiseki, ret.m_bJisin,
+                        ret.m_bJisin && ret.m_bTaiseki,  ret.m_bImpact,  ret.m_bImpact};
     for (int kase = 0; kase < LOADCASE_COUNT; ++kase) {
         const CAntei& r = result(kase);
         const bool impact = IsImpactCase(kase);
