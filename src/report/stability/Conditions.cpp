@@ -143,11 +143,10 @@ void CStageManage::SetInsatuAntei_1_OtherKaju(const AnteiCase& subject)
                                      : (HasValue(load.m_dPoH) && load.m_dPoH < 0.0 ? "擁壁前面" : "擁壁背面");
         sheet[230 + i] = acts ? face : "";
         sheet[235 + i] = acts ? N45(subject.antei.m_OtherKaju[i].dPos, 7, 62) : "";
-        // 1/n of the width or height at which it is placed, and of what.
-        sheet[270 + i] = acts ? QString("%1/%2")
-                                    .arg(onCrest ? (face == "擁壁底版" ? "B2" : "B1") : "H1")
-                                    .arg(NBk(load.GetDivisor(), 0))
-                              : "";
+        // 1/n of the width or height at which it is placed; n = 0 is the front, or the base.
+        const double n = load.GetDivisor();
+        const QString of = onCrest ? (face == "擁壁底版" ? "B2" : "B1") : "H1";
+        sheet[270 + i] = !acts ? "" : n == 0.0 ? (onCrest ? "前端" : "底面") : of + "/" + NBk(n, 0);
     }
     const int number = subject.WallNumber();
     if (number >= 0 && number < YOHEKI_COUNT)

@@ -1,5 +1,6 @@
 // The stability report of one load case: its front page, and the order of its chapters. Load case 4 carries load
 // case 5 with it, so that the two reports on the collapse of the slope are one.
+#include "common/HostApp.h"
 #include "core/model/Case.h"
 #include "report/stability/Fields.h"
 
@@ -103,4 +104,30 @@ void CStageManage::SetInsatuAntei_Detail2(const AnteiCase& subject)
     }
     // No later page shows the caption of a check position.
     Sheet(*this, "")[640] = "";
+}
+
+void CStageManage::SetInsatuAntei_Kotei()
+{
+    ResetFields(kAnteiFieldCount);
+    const CKotei& kotei = *HostApp().GetKotei();
+    if (!kotei.IsCalculated())
+        return;
+    const AnteiCase subject = AnteiCase::OnFill(kotei, *HostApp().GetProperty());
+    // It has no front page; its running header names it.
+    Sheet sheet(*this, "");
+    sheet[1] = "盛土部擁壁";
+    sheet.PutCaseTexts(706);
+    PutSubject(sheet, subject);
+
+    // Its conditions and surcharge are printed so, before chapter 2, once their writers are built:
+    //     SetInsatuAntei_1_Condition_Kotei(subject);
+    //     SetInsatuAntei_1_TopKaju_Kotei(subject);
+    SetInsatuAntei_2_Jiju(subject);
+    SetInsatuAntei_2_Moment(subject);
+    // and after it the earth pressure and the stability:
+    //     SetInsatuAntei_3_DoatuPos_Kotei(subject);
+    //     SetInsatuAntei_3_DoatuGraph(subject);
+    //     SetInsatuAntei_3_DoatuWeight_Kotei(subject);
+    //     SetInsatuAntei_3_DoatuPow_Kotei(subject);
+    //     SetInsatuAntei_6_Calculation(subject);
 }
