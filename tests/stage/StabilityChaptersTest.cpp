@@ -77,8 +77,11 @@ TEST_P(StabilityChapters, PrintSoundlyWithTheBlocksOfTheirWall)
 
     // Each chapter shows the wall being designed, and no other.
     for (const char* jiju : {"Antei_2_Usual_Jiju.qfm", "Antei_2_Jisin_Jiju.qfm"}) {
-        for (const auto& [loadCase, emission] : ByLoadCase(report, jiju))
+        for (const auto& [loadCase, emission] : ByLoadCase(report, jiju)) {
             EXPECT_EQ(emission.blocks, QString::number(number)) << loadCase.toStdString();
+            // Chapter 2 begins a page of its own.
+            EXPECT_TRUE(emission.afterBreak) << loadCase.toStdString();
+        }
     }
     const int parts = int(ret.m_Form.Parts().size());
     const QString weights = QString::number(parts >= 5 ? 3 : parts - 1);
@@ -176,6 +179,7 @@ TEST(StabilitySummary, DashesWhatWasNotStudiedAndMarksWhatWasDueButFailed)
         {"CatchWall", 6, {"OK", "－", "OK", "－", "OK", "OK"}},
         {"TwoPlans", 0, {"OK", "OK", "OK", "OK", "－", "－"}},
         {"FacingA", 4, {"OK", "OK", "OK", "OK", "－", "－"}},
+        {"GravityNoImpactForce", 6, {"OK", "－", "OK", "－", "衝撃なし", "OK"}},
     };
     for (const Expected& expected : cases) {
         SCOPED_TRACE(expected.design);
