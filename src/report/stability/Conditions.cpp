@@ -91,16 +91,18 @@ void CStageManage::SetInsatuAntei_1_Condition(const AnteiCase& subject)
         sheet[88] = NFl(result.m_dQa, 4);
     }
 
+    // The conditions end in formulas and the wall's block begins with a sketch that cannot be divided: were they kept
+    // together, the formulas would leave half a page empty.
     if (facing) {
         if (!impact)
-            Sheet(*this, "Antei_1_Condition2.qfm").Emit(5 + kase, kKeepWithNext);
+            Sheet(*this, "Antei_1_Condition2.qfm").Emit(5 + kase);
     } else if (impact) {
         sheet[25] = "値(衝撃・土砂堆積)";
-        Sheet(*this, "Antei_1_Condition2.qfm").Emit(11, kKeepWithNext);
+        Sheet(*this, "Antei_1_Condition2.qfm").Emit(11);
     } else {
         if (kase == LOADCASE_USUAL)
             sheet[25] = "値(常時)";
-        sheet.Emit(11 + kase, kKeepWithNext);
+        sheet.Emit(11 + kase);
     }
 
     const int number = subject.WallNumber();

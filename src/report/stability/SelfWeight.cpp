@@ -64,7 +64,7 @@ void CStageManage::SetInsatuAntei_2_Jiju(const AnteiCase& subject)
     const int number = subject.WallNumber();
     if (number < 0 || number >= YOHEKI_COUNT)
         return;
-    Sheet(*this, subject.IsSeismic() ? "Antei_2_Jisin_Jiju.qfm" : "Antei_2_Usual_Jiju.qfm").Emit(number, kKeepWithNext);
+    Sheet(*this, subject.IsSeismic() ? "Antei_2_Jisin_Jiju.qfm" : "Antei_2_Usual_Jiju.qfm").Emit(number);
 }
 
 void CStageManage::SetInsatuAntei_2_Moment(const AnteiCase& subject)
