@@ -1,29 +1,18 @@
 // Chapter 1 of the stability report: the design conditions, the loads on the ground and on the wall, and the
 // conditions of the collapse of the slope.
 #include "core/model/Case.h"
+#include "core/wall/Stability.h"
 #include "report/stability/Fields.h"
 
 namespace {
 
-// Of the allowed eccentricity and bearing capacity: how the load case derives them from B and the ground's qa.
-struct Allowance {
-    int divisor;
-    double factor;
-};
-
-Allowance AllowanceOf(int kase)
-{
-    const bool lasting = !IsJisinCase(kase) && !IsImpactCase(kase);
-    return {lasting ? 6 : 3, lasting ? 1.0 : kase == LOADCASE_SYOUGEKI ? 3.0 : 1.5};
-}
-
 // 730 + 2k the divisor of B, 731 + 2k the factor on qa, 740 + k the ground's own qa; k is 0, or 1 for load case 5.
 void PutAllowance(const Sheet& sheet, const CAntei& result, int kase, int k)
 {
-    const Allowance allowance = AllowanceOf(kase);
-    sheet[730 + 2 * k] = QString::number(allowance.divisor);
-    sheet[731 + 2 * k] = QString::number(allowance.factor, 'f', 1);
-    sheet[740 + k] = HasValue(result.m_dQa) ? NBk(result.m_dQa / allowance.factor, 1) : "";
+    const double factor = BearingFactor(kase);
+    sheet[730 + 2 * k] = QString::number(EccentricityDivisor(kase));
+    sheet[731 + 2 * k] = QString::number(factor, 'f', 1);
+    sheet[740 + k] = HasValue(result.m_dQa) ? NBk(result.m_dQa / factor, 1) : "";
 }
 
 bool AnyNamed(const auto& loads)
