@@ -223,3 +223,29 @@ TEST(StabilityReport, OfTheWallOnFillHasNoFrontPageAndItsOwnSelfWeight)
     EXPECT_TRUE(emitted[1].startsWith("Antei_2_Moment.qfm "));
     EXPECT_FALSE(emitted.join(' ').contains("FrontPage"));
 }
+
+TEST(StabilityChapters, PointToTheLoadsOnlyWhereTheWallFeelsThem)
+{
+    const char* facing = R"({"number":6,"H1":4,"H2":0.6,"B3":0.4,"W1":0.5,"N1":0.5})";
+    const QByteArray snow = R"({"surcharges":[{"name":"積雪","from":9,"to":40,"q":3.5}]})";
+    const QByteArray rail = R"({"on_wall":[{"name":"手すり","mode":0,"n":2,"vertical":0.5}]})";
+    const struct {
+        const char* wall;
+        QByteArray loads;
+        const char* pointer; // field 65 of load case 0
+    } cases[] = {{facing, snow, "－"},
+                 {facing, rail, "次ページに記載"},
+                 {R"({"number":0,"B1":0.8,"H1":4,"N1":0.5,"N2":0.1})", snow, "次ページに記載"}};
+    for (const auto& [wall, loads, pointer] : cases) {
+        SCOPED_TRACE(wall);
+        const ReportDesign design = OneWall("Loads", "two-plans", wall, 9,
+                                            {{".stress", "null"}, {".excavation.n1", "0.6"}, {".loads.normal", loads}});
+        TestHost host;
+        host.Open(design.example, design.edits);
+        Report report(host, PRNMODE_SELECT, {PRNCHK_USUAL});
+        EXPECT_EQ(report.Field("Antei_1_Condition.qfm", 65) + report.Field("Antei_1_Condition2.qfm", 65),
+                  QStringList{pointer});
+        const bool listed = report.Field("Antei_1_TopKaju.qfm", 200).size() == 1;
+        EXPECT_EQ(listed, QString(pointer) != "－" && loads == snow);
+    }
+}

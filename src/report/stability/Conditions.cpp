@@ -56,8 +56,9 @@ void CStageManage::SetInsatuAntei_1_Condition(const AnteiCase& subject)
     sheet[60] = N45(constants.m_dGanmaW, 4, 60);
     sheet[62] = OmegaRangeText(earth.m_bFixAngle, earth.m_dOmegaFrom, earth.m_dOmegaTo, earth.m_dOmegaStep);
     sheet[64] = earth.m_bStartAway ? QString::asprintf("擁壁底面より%.1lfm", earth.m_dHs) : "擁壁底面";
-    // The loads of the load case: its surcharges are already gone when they do not act under the impact.
-    const bool loaded = AnyNamed(subject.loads.m_TopKaju) || AnyNamed(subject.loads.m_OtherKaju);
+    // The loads of the load case: its surcharges are already gone when they do not act under the impact, and a facing
+    // feels none of them.
+    const bool loaded = (!facing && AnyNamed(subject.loads.m_TopKaju)) || AnyNamed(subject.loads.m_OtherKaju);
     sheet[65] = loaded ? "次ページに記載" : "－";
     if (IsTaisekiCase(kase))
         sheet[seismic ? 67 : 66] = NFl(earth.m_dBeta[seismic], 2);

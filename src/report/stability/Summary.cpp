@@ -29,6 +29,8 @@ void CStageManage::SetInsatuAntei_Main()
     sheet.Put(10, {N45(ret.m_dH1, 6, 62), N45(ret.m_dB1, 6, 62), N45(ret.m_dW1, 6, 62), N45(ret.m_dN1, 5, 63),
                    N45(ret.m_dN2, 5, 63)});
     sheet[15] = N45(ret.m_Form.m_dB2, 6, 62);
+    // A crib wall's N2 is the gradient of the front of its foundation.
+    sheet[700] = kind == YOHEKI_CRIB ? "基礎前面の勾配" : "背面勾配";
     sheet.Put(30, {N45(earth.m_dGamma, 4, 60), N45(earth.m_dPhi, 4, 60), N45(earth.m_dC, 4, 60)});
     sheet[33] = DoatuKindText(earth);
 
