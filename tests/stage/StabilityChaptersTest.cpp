@@ -168,7 +168,7 @@ TEST(StabilityChapters, LeaveOutTheSurchargesThatDoNotActUnderTheImpact)
     EXPECT_EQ(conditions.back().second.fields.at(424), "0.000");
 }
 
-TEST(StabilitySummary, DashesWhatWasNotStudiedAndMarksWhatWasDueButFailed)
+TEST(StabilitySummary, DashesWhatWasNotStudied)
 {
     struct Expected {
         const char* design;
@@ -247,5 +247,23 @@ TEST(StabilityChapters, PointToTheLoadsOnlyWhereTheWallFeelsThem)
                   QStringList{pointer});
         const bool listed = report.Field("Antei_1_TopKaju.qfm", 200).size() == 1;
         EXPECT_EQ(listed, QString(pointer) != "－" && loads == snow);
+    }
+}
+
+TEST(StabilitySummary, MarksALoadCaseThatWasDueButCouldNotBeComputed)
+{
+    const struct {
+        int labourSafety;
+        const char* verdict;
+    } cases[] = {{HANTEI_OK, "不可"}, {HANTEI_OUT, "－"}};
+    for (const auto& [labourSafety, verdict] : cases) {
+        TestHost host;
+        host.Open("two-plans");
+        CCalcRet& ret = *host.Case().GetExam();
+        ret.m_nJudgeRousai = labourSafety;
+        ret.m_pAntei[LOADCASE_USUAL]->m_nAnteiHantei = HANTEI_NONE;
+        Report report(host, PRNMODE_SELECT, {PRNCHK_ANTEI_MAIN});
+        EXPECT_EQ(report.Field("Antei_MainList.qfm", 86), QStringList{verdict});
+        EXPECT_EQ(report.Field("Antei_MainList.qfm", 72), QStringList{"－"});
     }
 }
