@@ -267,3 +267,20 @@ TEST(StabilitySummary, MarksALoadCaseThatWasDueButCouldNotBeComputed)
         EXPECT_EQ(report.Field("Antei_MainList.qfm", 72), QStringList{"－"});
     }
 }
+
+TEST(StabilityReport, OfTheImpactFollowsItsFrontPageWithTheConditionsLoadsCollapseAndSelfWeight)
+{
+    const ReportDesign& design = *std::ranges::find_if(
+        ReportDesigns(), [](const ReportDesign& d) { return QString(d.name) == "LeaningBImpactWet"; });
+    TestHost host;
+    host.Open(design.example, design.edits);
+    Report report(host, PRNMODE_SELECT, {PRNCHK_SYOUGEKI});
+    QStringList emitted;
+    for (const print::Emission& emission : report.writer.Emissions())
+        emitted << emission.templ + " " + emission.blocks;
+    const QStringList expected = {
+        "FrontPage.qfm 0",          "Antei_1_Condition2.qfm 11",  "Antei_1_Condition.qfm 2",
+        "Antei_1_TopKaju.qfm 0",    "Antei_1_OtherKaju.qfm 2,11", "Antei_1_I_Condition.qfm 2,11",
+        "Antei_2_Usual_Jiju.qfm 2", "Antei_2_Moment.qfm 1"};
+    EXPECT_EQ(emitted.mid(0, expected.size()), expected);
+}
