@@ -5,7 +5,7 @@
 #include "report/PrintModes.h"
 #include "report/Sheet.h"
 
-void CStageManage::SetInsatu(CInsAll3* pInsAll, [[maybe_unused]] bool thenKotei)
+void CStageManage::SetInsatu(CInsAll3* pInsAll, bool thenKotei)
 {
     m_pInsAll = pInsAll;
     m_bFirstSyou = true;
@@ -27,6 +27,7 @@ void CStageManage::SetInsatu(CInsAll3* pInsAll, [[maybe_unused]] bool thenKotei)
     // The design report
 
     chapter(selected(PRNCHK_REPORT), &CStageManage::SetInsatuReport);
+    chapter(selected(PRNCHK_ANTEI_MAIN), &CStageManage::SetInsatuAntei_Main);
     for (int kase = 0; kase < std::ssize(kLoadCaseFlags); ++kase)
         chapter(selected(kLoadCaseFlags[kase]), &CStageManage::SetInsatuAntei_Detail, kase);
 
@@ -60,6 +61,8 @@ void CStageManage::SetInsatu(CInsAll3* pInsAll, [[maybe_unused]] bool thenKotei)
     chapter(selected(PRNCHK_POCKET) || mode == PRNMODE_POCKET, &CStageManage::SetInsatuPocket);
 
     // The wall on fill
+
+    chapter(mode == PRNMODE_KOTEI || thenKotei, &CStageManage::SetInsatuAntei_Kotei);
 
     // The slope
 

@@ -100,6 +100,10 @@ private:
     // The stability report (report/stability)
     void SetInsatuAntei_Main();
     void SetInsatuAntei_Detail(int kase);
+    // Chapter 9, the stress checks of the stem and of the toe slab, of gravity and leaning walls.
+    void SetInsatuAntei_Detail2(const AnteiCase& subject);
+    // The report of the wall on fill, which the host's design holds apart from the cases.
+    void SetInsatuAntei_Kotei();
     void SetInsatuAntei_1_Condition(const AnteiCase& subject);
     void SetInsatuAntei_1_TopKaju(const AnteiCase& subject);
     void SetInsatuAntei_1_OtherKaju(const AnteiCase& subject);

@@ -113,6 +113,8 @@ inline const std::vector<ReportDesign>& ReportDesigns()
         OneWall("FacingA", kDeposit, R"({"number":5,"H1":4,"W1":0.5,"N1":0.3})", 9, {noStress, flatCut}),
         OneWall("FacingB", kDeposit, R"({"number":6,"H1":4,"H2":0.6,"B3":0.4,"W1":0.5,"N1":0.5})", 9,
                 {noStress, flatCut, {".loads", "null"}}),
+        OneWall("FacingBLoaded", kDeposit, R"({"number":6,"H1":4,"H2":0.6,"B3":0.4,"W1":0.5,"N1":0.5})", 9,
+                {noStress, flatCut}),
         OneWall("FacingC", kDeposit, R"({"number":7,"H1":4,"H2":0.8,"B1":0.6,"W1":0.5,"N1":0.4})", 9,
                 {noStress, flatCut}),
         OneWall("FacingD", kDeposit, R"({"number":8,"H1":4,"H2":0.6,"H3":0.8,"B1":0.6,"B3":0.4,"W1":0.5,"N1":0.4})", 9,
