@@ -4,7 +4,7 @@
 #include "report/PrintModes.h"
 #include "report/Sheet.h"
 
-void CStageManage::SetInsatu(CInsAll3* pInsAll, [[maybe_unused]] bool thenKotei)
+void CStageManage::SetInsatu(CInsAll3* pInsAll, bool thenKotei)
 {
     m_pInsAll = pInsAll;
     m_bFirstSyou = true;
@@ -37,6 +37,7 @@ void CStageManage::SetInsatu(CInsAll3* pInsAll, [[maybe_unused]] bool thenKotei)
     chapter(selected(PRNCHK_POCKET) || mode == PRNMODE_POCKET, &CStageManage::SetInsatuPocket);
 
     // The wall on fill
+    chapter(mode == PRNMODE_KOTEI || thenKotei, &CStageManage::SetInsatuAntei_Kotei);
 
     // The slope
 

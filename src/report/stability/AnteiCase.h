@@ -3,6 +3,7 @@
 
 #include "core/model/Impact.h"
 #include "core/wall/CalcRet.h"
+#include "core/wall/Kotei.h"
 
 struct AnteiCase {
     static constexpr int kWholeWall = -1;
@@ -21,6 +22,8 @@ struct AnteiCase {
     static AnteiCase Examined(const CCase& source, int kase);
     // The same load case for the stem above a check position.
     AnteiCase AtStem(int position) const;
+    // The wall on fill, as load case 10: fill-type wedges in its one fill soil, under its one surcharge.
+    static AnteiCase OnFill(const CKotei& kotei, const CProperty& constants);
 
     bool IsSeismic() const { return IsJisinCase(kase); }
     // The cohesion setting of the load case: 0 none, 1 C·l, 2 also the crack depth.

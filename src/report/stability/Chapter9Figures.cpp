@@ -1,0 +1,141 @@
+// The figures of chapter 9: the wall with its check positions, the pieces whose self weight is taken, and the ground
+// reaction under the toe slab.
+#include "core/numbers/Format.h"
+#include "core/wall/CalcRet.h"
+#include "report/figures/Figures.h"
+
+namespace {
+
+constexpr CPen kPositionPen{RGB(200, 0, 0), 1.0, PS_DASH};
+constexpr COLORREF kReactionColour = RGB(214, 230, 250);
+constexpr COLORREF kReactionFront = RGB(150, 190, 240);
+
+int LoadCaseOf(const Figure& figure)
+{
+    return figure.kase >= 0 && figure.kase < LOADCASE_COUNT ? figure.kase : LOADCASE_USUAL;
+}
+
+// The sections of the stem or of the toe slab that have a place on the wall and results in the load case.
+std::vector<std::pair<int, const CDanmenSyousa*>> Placed(const CCalcRet& ret, int kase, bool stem)
+{
+    std::vector<std::pair<int, const CDanmenSyousa*>> sections;
+    const int count = stem ? 3 : 2;
+    for (int i = 0; i < count; ++i) {
+        const CDanmenSyousa* section = stem ? ret.m_pTatekabe[i].get() : ret.m_pTumasaki[i].get();
+        if (HasValue(section->GetSepa()) && section->CheckCalcData(kase))
+            sections.emplace_back(i, section);
+    }
+    return sections;
+}
+
+void MarkPositions(Sketch& sketch, const CForm& form, const std::vector<std::pair<int, const CDanmenSyousa*>>& sections,
+                   bool stem)
+{
+    const double overshoot = sketch.Pixels(14);
+    for (const auto& [pos, section] : sections) {
+        const QString label = QString("検討位置%1").arg(pos + 1);
+        if (stem) {
+            const double y = section->GetSepa();
+            const CDPoint end(form.BackX(y) + overshoot, y);
+            sketch.Polyline({{form.FrontX(y + 1e-6) - overshoot, y}, end}, kPositionPen);
+            sketch.Label(end, label, kRightward, kPositionPen.colour);
+        } else {
+            const double x = section->GetSepa();
+            const CDPoint top(x, form.SlabHeight() + 2 * overshoot);
+            sketch.Polyline({{x, -overshoot}, top}, kPositionPen);
+            sketch.Label(top, label, kUpward, kPositionPen.colour);
+        }
+    }
+}
+
+// 検討位置図: the positions of the stem, or with ":つま先" those of the toe slab; ":荷重" adds the loads on the wall
+// and
+// ":土圧" the earth pressure on the piece above each position.
+void DrawPositions(const Figure& figure, bool parts)
+{
+    const CCalcRet* ret = figure.Candidate();
+    if (!ret || !figure.Form().IsValid())
+        return;
+    const CForm& form = figure.Form();
+    const int kase = LoadCaseOf(figure);
+    const bool stem = figure.argument != "つま先";
+    const auto sections = Placed(*ret, kase, stem);
+    WallFigure wall{.dimensions = parts ? WallFigure::kNone : WallFigure::kSymbols, .parts = parts};
+    if (parts && !sections.empty()) {
+        // The pieces that are taken: above the lowest position, or in front of the farthest one.
+        double cut = stem ? form.m_dH1 : 0.0;
+        for (const auto& entry : sections)
+            cut = stem ? std::min(cut, entry.second->GetSepa()) : std::max(cut, entry.second->GetSepa());
+        (stem ? wall.stemCut : wall.toeCut) = cut;
+    }
+    const CAntei& whole = *ret->m_pAntei[kase];
+    if (figure.argument == "荷重") {
+        for (int k = 0; k < CKajuCond::kCount; ++k) {
+            const KAJU_SYUUKEI& row = whole.m_OtherKaju[k];
+            if (row.bData && HasValues(row.dV, row.dH))
+                wall.forces.push_back(
+                    {{row.dX, row.dY}, {-row.dH, -row.dV}, ret->GetKajuCond(kase).m_OtherKaju[k].m_strName});
+        }
+    } else if (figure.argument == "土圧") {
+        for (const auto& [pos, section] : sections) {
+            const KAJU_SYUUKEI& row = section->GetDanAntei(kase)->m_Doatu;
+            const double y = section->GetSepa();
+            if (row.bData && HasValues(row.dV, row.dH))
+                wall.forces.push_back({CDPoint(form.FrontX(y + 1e-6) + row.dX, y + row.dY),
+                                       {-row.dH, -row.dV},
+                                       QString("P{_%1}").arg(pos + 1)});
+        }
+    }
+    wall.over = [&](Sketch& sketch) { MarkPositions(sketch, form, sections, stem); };
+    DrawWall(figure.dc, figure.rect, form, wall);
+}
+
+// 地盤反力図: the ground reaction under the base as the stability check found it, with the part in front of the toe
+// positions shaded.
+void DrawReaction(const Figure& figure)
+{
+    const CCalcRet* ret = figure.Candidate();
+    if (!ret || !figure.Form().IsValid())
+        return;
+    const CForm& form = figure.Form();
+    const int kase = LoadCaseOf(figure);
+    const CAntei& whole = *ret->m_pAntei[kase];
+    if (!HasValues(whole.m_dQ1, whole.m_dD))
+        return;
+    const double base = form.m_dB2;
+    CDPoint front(0.0, whole.m_dQ1);
+    CDPoint rear(base, ValueOr(whole.m_dQ2, 0.0));
+    if (whole.m_nQType == 1) {
+        rear = CDPoint(std::min(base, 3.0 * whole.m_dD), 0.0);
+    } else if (whole.m_nQType != 0) {
+        front = CDPoint(std::max(0.0, base - 3.0 * (base - whole.m_dD)), 0.0);
+        rear = CDPoint(base, whole.m_dQ1);
+    }
+    const double top = std::max(front.y, rear.y);
+    const double scale = top > 0.0 ? 0.3 * form.m_dH1 / top : 0.0;
+    const auto under = [&](const CDPoint& point) { return CDPoint(point.x, -point.y * scale); };
+    const auto sections = Placed(*ret, kase, false);
+
+    WallFigure wall{.dimensions = WallFigure::kNone};
+    wall.over = [&](Sketch& sketch) {
+        sketch.Polygon({{front.x, 0.0}, under(front), under(rear), {rear.x, 0.0}}, kReactionColour, {kGrey, 0.7});
+        for (const auto& [pos, section] : sections) {
+            const double x = std::min(section->GetSepa(), rear.x);
+            if (x <= front.x)
+                continue;
+            const double q = front.y + (rear.y - front.y) * (x - front.x) / (rear.x - front.x);
+            sketch.Polygon({{front.x, 0.0}, under(front), under({x, q}), {x, 0.0}}, kReactionFront, {kGrey, 0.7});
+        }
+        sketch.Label(under(front), "q{_1}=" + AdjPtNum(whole.m_dQ1, 1), kDownward);
+        if (whole.m_nQType == 0)
+            sketch.Label(under(rear), "q{_2}=" + AdjPtNum(whole.m_dQ2, 1), kDownward);
+        MarkPositions(sketch, form, sections, false);
+    };
+    DrawWall(figure.dc, figure.rect, form, wall);
+}
+
+const NamedFigure kPositions("検討位置図", [](const Figure& figure) { DrawPositions(figure, false); });
+const NamedFigure kPieces("自重分割図", [](const Figure& figure) { DrawPositions(figure, true); });
+const NamedFigure kReaction("地盤反力図", DrawReaction);
+
+} // namespace
