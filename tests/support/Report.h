@@ -19,11 +19,14 @@ public:
         for (int flag = 0; flag < CCase::kPrnChkCount; ++flag)
             host.Case().SetPrnChk(flag, std::ranges::count(flags, flag));
         host.manager.SetInsatu(&writer);
+        ExpectSound();
+    }
 
-        static const QRegularExpression sentinel(R"(\b(nan|inf)\b|\de\+\d|\d{16})");
-        EXPECT_EQ(writer.Errors().join('\n').toStdString(), "");
-        EXPECT_EQ(writer.Defects().join('\n').toStdString(), "");
-        EXPECT_EQ(sentinel.match(Text()).captured().toStdString(), "");
+    // Whatever `print` writes, with the same expectations.
+    Report(TestHost& host, const std::function<void(CInsAll3&)>& print) : m_host(host)
+    {
+        print(writer);
+        ExpectSound();
     }
 
     QString Text() const { return writer.PlainText(); }
@@ -55,6 +58,53 @@ public:
         EXPECT_TRUE(print::SaveWord(writer, PicturePath(name + ".docx"), Hooks()).Done());
     }
 
+    // Pages that are not empty and frames that are drawn into; with ZEL_PICTURES, the pictures.
+    void ExpectSoundPages(const QString& name)
+    {
+        SavePictures(name);
+        EXPECT_GT(PageCount(), 0);
+        for (const print::Page& page : writer.m_PageList)
+            EXPECT_FALSE(page.text.trimmed().isEmpty() && page.frames.empty());
+        EXPECT_EQ(EmptyFrames().join(' ').toStdString(), "");
+    }
+
+    // The frames in which the figure callback changes next to nothing of the page.
+    QStringList EmptyFrames()
+    {
+        constexpr double kDpi = 40;
+        constexpr int kLeastPixels = 40;
+        QStringList names;
+        for (int page = 0; page < PageCount(); ++page) {
+            const auto& frames = writer.m_PageList[page].frames;
+            if (frames.empty())
+                continue;
+            const QImage bare = print::RenderPage(writer, page, kDpi, {});
+            const QImage drawn = print::RenderPage(writer, page, kDpi, Hooks());
+            for (const auto& frame : frames) {
+                const auto pixel = [&](double twips) { return int(std::abs(twips) / 1440 * kDpi); };
+                const QRect area = QRect(QPoint(pixel(frame.rect.left), pixel(frame.rect.top)),
+                                         QPoint(pixel(frame.rect.right), pixel(frame.rect.bottom)))
+                                       .normalized();
+                int changed = 0;
+                for (int y = area.top(); y < area.bottom(); ++y) {
+                    for (int x = area.left(); x < area.right(); ++x)
+                        changed += bare.pixel(x, y) != drawn.pixel(x, y);
+                }
+                if (changed < kLeastPixels)
+                    names << frame.name;
+            }
+        }
+        return names;
+    }
+
 private:
+    void ExpectSound()
+    {
+        static const QRegularExpression sentinel(R"(\b(nan|inf)\b|\de\+\d|\d{16})");
+        EXPECT_EQ(writer.Errors().join('\n').toStdString(), "");
+        EXPECT_EQ(writer.Defects().join('\n').toStdString(), "");
+        EXPECT_EQ(sentinel.match(Text()).captured().toStdString(), "");
+    }
+
     TestHost& m_host;
 };

@@ -111,12 +111,6 @@ void CStageManage::SetInsatuAntei_9_Jiban(const AnteiCase& subject)
     for (std::size_t j = 0; j < sections.size() && j < 2; ++j) {
         const auto& [pos, section] = sections[j];
         const CAntei& r = *section->GetDanAntei(kase);
-        if (j == 0) {
-            sheet.Emit(0);
-        } else if (state[1] != JIBAN_NONE) {
-            sheet.BreakPage();
-            sheet.Emit(13);
-        }
         sheet[15] = N45(base, 6, 62);
         sheet[391] = NFl(wall.m_dQ1, 5);
         sheet[392] = NFl(wall.m_dQ2, 5);
@@ -130,6 +124,12 @@ void CStageManage::SetInsatuAntei_9_Jiban(const AnteiCase& subject)
         sheet[kState] = QString::number(r.m_nJibanState);
         sheet[kTriangleStart] = HasValue(wall.m_dD) ? N3(base - 3.0 * (base - wall.m_dD)) : "";
         sheet[kPositionFigure] = FigureName("", kase);
+        if (j == 0) {
+            sheet.Emit(0);
+        } else if (state[1] != JIBAN_NONE) {
+            sheet.BreakPage();
+            sheet.Emit(13);
+        }
         // One statement covers both positions when they share it.
         const bool alone = j == 0 && state[1] == JIBAN_NONE;
         const QString where = alone ? "検討位置" : QString("検討位置%1").arg(pos + 1);

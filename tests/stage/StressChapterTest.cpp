@@ -1,0 +1,278 @@
+// The stress chapter of the stability report and the report of the wall on fill print soundly for every design of the
+// table, and between them reach every block of their templates.
+#include "support/ReportDesigns.h"
+
+#include "core/wall/CalcRet.h"
+#include "print/InsAll3.h"
+#include "report/PrintModes.h"
+#include "report/stability/Fields.h"
+#include "support/Report.h"
+
+#include <QDir>
+#include <deque>
+#include <set>
+
+struct ReportProbe {
+    // The stress chapter of a load case as the stability report prints it, after the fields that the report's
+    // earlier pages leave. Load case 4 goes on with load case 5, as in its report.
+    static void StressChapter(CStageManage& job, CInsAll3& writer, const std::vector<int>& kases)
+    {
+        job.m_pInsAll = &writer;
+        job.InitInsatu();
+        writer.SetStart(&job.m_PrnData, job.m_strPrnPath);
+        job.ResetFields(kAnteiFieldCount);
+        const Sheet sheet(job, "Gyokan.qfm");
+        for (const int kase : kases) {
+            const AnteiCase subject = AnteiCase::Examined(*job.m_pCase, kase);
+            sheet.Put(0, {"", QString("荷重状態%1").arg(kase), N3(subject.pRet->m_dX), N3(subject.pRet->m_dY)});
+            sheet[705] = job.m_pCase->GetName();
+            PutDimensions(sheet, subject.form);
+            job.SetInsatuAntei_Detail2(subject);
+        }
+        writer.SetEnd();
+    }
+};
+
+namespace {
+
+const QStringList kStressTemplates = {"Antei_9_Ouryoku.qfm",
+                                      "Antei_9_Kento.qfm",
+                                      "Antei_9_Kento2.qfm",
+                                      "Antei_9_Usual_Jiju.qfm",
+                                      "Antei_9_Jisin_Jiju.qfm",
+                                      "Antei_9_Moment.qfm",
+                                      "Antei_9_DoatuPos.qfm",
+                                      "Antei_9_DoatuPosImpact1.qfm",
+                                      "Antei_9_DoatuPosImpact2.qfm",
+                                      "Antei_9_DoatuPosImpact3.qfm",
+                                      "Antei_9_DoatuPosImpact3_2.qfm",
+                                      "Antei_9_Suiatu.qfm",
+                                      "Antei_9_OtherKaju.qfm",
+                                      "Antei_9_Syuukei.qfm",
+                                      "Antei_9_Jiban.qfm",
+                                      "Antei_9_Syousa.qfm"};
+const QStringList kFillTemplates = {"Antei_1_Condition_Kotei.qfm", "Antei_1_TopKaju_Kotei.qfm",
+                                    "Antei_3_DoatuPos_Kotei.qfm", "Antei_3_DoatuWeight_Kotei.qfm",
+                                    "Antei_3_DoatuPow_Kotei.qfm"};
+
+using Reached = std::map<QString, std::set<int>>;
+
+void Collect(const CInsAll3& writer, Reached& reached)
+{
+    for (const print::Emission& emission : writer.Emissions()) {
+        for (const QString& block : emission.blocks.split(','))
+            reached[emission.templ].insert(block.toInt());
+    }
+}
+
+// The blocks of the templates that no print reached, as "Name.qfm 3".
+QStringList Unreached(const QStringList& templates, Reached& reached)
+{
+    QStringList missing;
+    for (const QString& name : templates) {
+        for (const int block : CInsAll3::BlocksOf(SourcePath("res/PrnFiles/" + name))) {
+            if (!reached[name].contains(block))
+                missing << name + " " + QString::number(block);
+        }
+    }
+    return missing;
+}
+
+// The load cases whose report has a stress chapter: 4 with 5.
+std::vector<std::vector<int>> StressReports(const CCalcRet& ret)
+{
+    std::vector<std::vector<int>> reports;
+    for (int kase = 0; kase <= LOADCASE_SYOUGEKI; ++kase) {
+        std::vector<int> kases = {kase};
+        if (kase == LOADCASE_SYOUGEKI)
+            kases.push_back(LOADCASE_HOUKAI_TAISEKI);
+        if (std::ranges::any_of(kases, [&](int k) { return ret.TatekabeCheck(k) || ret.TumasakiCheck(k); }))
+            reports.push_back(kases);
+    }
+    return reports;
+}
+
+std::vector<const print::Emission*> EmissionsOf(const CInsAll3& writer, const QString& templ)
+{
+    std::vector<const print::Emission*> found;
+    for (const print::Emission& emission : writer.Emissions()) {
+        if (emission.templ == templ)
+            found.push_back(&emission);
+    }
+    return found;
+}
+
+// Designs besides those of the table, for the branches that it does not reach.
+const std::vector<ReportDesign>& StressDesigns()
+{
+    static const std::vector<ReportDesign> designs = [] {
+        std::vector<ReportDesign> all = ReportDesigns();
+        // The stem positions (from 0 the root, 1 the crest or the head's underside) and the out height h2 of
+        // variants whose positions lie at the pocket floor, below the deposit's top, above it and below the floor,
+        // with the deposit below the crest and, where the out height is low, above it.
+        struct Variant {
+            const char* base;
+            const char* stem;
+            const char* outHeight = nullptr;
+        };
+        const char* kThrough = R"([{"from":1,"distance":1.5},{"from":1,"distance":1.0},{"from":1,"distance":0.2}])";
+        const char* kBuried = R"([{"from":1,"distance":0.8},{"from":1,"distance":0.4},{"from":0,"distance":0.5}])";
+        const Variant variants[] = {
+            {"CatchWall", kThrough},
+            {"CatchWall", kBuried, "0.8"},
+            {"LeaningAImpact", kThrough},
+            {"LeaningAImpact", kBuried, "0.8"},
+            {"LeaningBImpactWet", kThrough},
+            {"LeaningBImpactWet", R"([{"from":1,"distance":0.4},{"from":1,"distance":0.2},{"from":0,"distance":0.5}])",
+             "0.4"},
+            // A head of 1.2 m holds the positions that lie less than that below the crest.
+            {"LeaningCImpact", R"([{"from":1,"distance":1.0},{"from":0,"distance":0.5},{"from":0,"distance":3.5}])",
+             "2.2"},
+            {"LeaningCImpact", R"([{"from":0,"distance":3.7},{"from":0,"distance":4.1},{"from":0,"distance":0.5}])",
+             "0.8"},
+            {"LeaningDImpact", R"([{"from":1,"distance":0.3},{"from":0,"distance":3.2},{"from":0,"distance":4.0}])"},
+            {"LeaningDImpact", R"([{"from":0,"distance":3.4},{"from":0,"distance":3.8},{"from":0,"distance":0.5}])",
+             "0.8"},
+            // Positions 1 and 3 in the head, 2 below it: two groups, under earthquake as well.
+            {"LeaningCThreeBlocksCohesive",
+             R"([{"from":0,"distance":3.8},{"from":0,"distance":0.5},{"from":0,"distance":4.0}])"},
+            // Cohesion holds every piece up, so that none has earth pressure.
+            {"GravityStandsByCohesion", R"([{"from":0,"distance":0.5},{"from":1,"distance":2.0}])"},
+        };
+        static std::deque<std::string> names;
+        for (const Variant& variant : variants) {
+            ReportDesign design =
+                *std::ranges::find_if(all, [&](const ReportDesign& d) { return d.name == QString(variant.base); });
+            design.name =
+                names.emplace_back(variant.base + std::string("At") + std::to_string(names.size() + 1)).c_str();
+            design.edits.push_back(
+                {"cases.0.stress",
+                 QByteArray(R"({"stem":)") + variant.stem +
+                     R"(,"allowable":{"sigma_ck":18,"sigma_ca":4.5,"sigma_cat":0.22,"tau_ca":0.33}})"});
+            if (variant.outHeight)
+                design.edits.push_back({"cases.0.excavation.h2", variant.outHeight});
+            all.push_back(design);
+        }
+        // The toe slab alone, long enough for a reaction that ends before the section.
+        all.push_back(
+            OneWall("LeaningBToeAlone", "two-plans",
+                    R"({"number":2,"B1":0.5,"H1":4.5,"H2":0.6,"N1":0.3,"N2":0.25,"B3":0.8})", 8,
+                    {{".stress",
+                      R"({"toe":[0,0.3],"allowable":{"sigma_ck":18,"sigma_ca":4.5,"sigma_cat":0.22,"tau_ca":0.33}})"},
+                     {".earth_pressure.kind", "1"},
+                     {".earth_pressure.c", "1"},
+                     {".earth_pressure.cohesion", "[1,2]"},
+                     {".earth_pressure.groundwater", "false"}}));
+        constexpr const char* kLeaningB = R"({"number":2,"B1":1,"B3":0.8,"H1":4.5,"H2":0.7,"N1":0.5,"N2":0.2})";
+        // Only the second toe position is entered.
+        all.push_back(OneWall("LeaningBSecondToeOnly", "catch-wall", kLeaningB, 7, {{".stress.toe", "[null,0.2]"}}));
+        // The first lies beyond the slab, which fails its check.
+        all.push_back(OneWall("LeaningBToeBeyondSlab", "catch-wall", kLeaningB, 7, {{".stress.toe", "[2.5,0.2]"}}));
+        return all;
+    }();
+    return designs;
+}
+
+} // namespace
+
+TEST(StressChapter, EveryDesignPrintsSoundlyAndReachesEveryBlock)
+{
+    Reached reached;
+    for (const ReportDesign& design : StressDesigns()) {
+        SCOPED_TRACE(design.name);
+        TestHost host;
+        host.Open(design.example, design.edits);
+        const CCalcRet& ret = *host.Case().GetExam();
+        for (const std::vector<int>& kases : StressReports(ret)) {
+            SCOPED_TRACE(kases.front());
+            Report report(host, [&](CInsAll3& writer) { ReportProbe::StressChapter(host.manager, writer, kases); });
+            report.ExpectSoundPages(QString("Stress-%1-%2").arg(design.name).arg(kases.front()));
+            Collect(report.writer, reached);
+
+            // A reaction pushes up: its row has no horizontal side.
+            for (const print::Emission* row : EmissionsOf(report.writer, "Antei_9_Syuukei.qfm")) {
+                if (row->fields.contains(0) && row->fields.at(0) == "地盤反力") {
+                    EXPECT_EQ(row->fields.at(352).trimmed().toStdString(), "－");
+                }
+            }
+        }
+    }
+    EXPECT_EQ(Unreached(kStressTemplates, reached).join(", ").toStdString(), "");
+}
+
+TEST(StressChapter, CollapsedSoilNamesTheLoadsThatItWasCalculatedWith)
+{
+    // The loads act in the normal conditions only; the collapsed soil is calculated with those.
+    const auto& designs = ReportDesigns();
+    const auto design =
+        std::ranges::find_if(designs, [](const ReportDesign& d) { return d.name == QString("LeaningBImpactWet"); });
+    ASSERT_NE(design, designs.end());
+    TestHost host;
+    host.Open(design->example, design->edits);
+    Report report(
+        host, [&](CInsAll3& writer) { ReportProbe::StressChapter(host.manager, writer, {LOADCASE_HOUKAI_TAISEKI}); });
+    const QStringList rows = report.Field("Antei_9_Syuukei.qfm", 0);
+    EXPECT_TRUE(rows.contains("落石防護柵")) << rows.join(' ').toStdString();
+    EXPECT_FALSE(rows.contains("")) << rows.join(' ').toStdString();
+    EXPECT_TRUE(report.Field("Antei_9_OtherKaju.qfm", 225).contains("落石防護柵"));
+}
+
+TEST(StressChapter, ASecondToePositionAloneHasItsHeadingAndItsOwnBlocks)
+{
+    const ReportDesign& design = *std::ranges::find_if(
+        StressDesigns(), [](const ReportDesign& d) { return d.name == QString("LeaningBSecondToeOnly"); });
+    TestHost host;
+    host.Open(design.example, design.edits);
+    const CCalcRet& ret = *host.Case().GetExam();
+    ASSERT_FALSE(ret.m_pTumasaki[0]->CheckCalcData(LOADCASE_USUAL));
+    ASSERT_TRUE(ret.m_pTumasaki[1]->CheckCalcData(LOADCASE_USUAL));
+    Report report(host, [&](CInsAll3& writer) { ReportProbe::StressChapter(host.manager, writer, {LOADCASE_USUAL}); });
+    QStringList blocks;
+    for (const print::Emission* emission : EmissionsOf(report.writer, "Antei_9_Jiban.qfm"))
+        blocks << emission->blocks;
+    const int state = ret.m_pTumasaki[1]->GetDanAntei(LOADCASE_USUAL)->m_nJibanState;
+    const std::map<int, QString> ownBlock = {{0, "1,3"}, {1, "1,4"}, {2, "2,5"}, {3, "2,6"}, {4, "2,7"}, {5, "2,8"}};
+    ASSERT_TRUE(ownBlock.contains(state));
+    EXPECT_EQ(blocks.join(' ').section(' ', 0, 1).toStdString(), ("0 " + ownBlock.at(state)).toStdString());
+    EXPECT_EQ(report.Field("Antei_9_Jiban.qfm", 630).join(' ').toStdString(), "2");
+    EXPECT_THAT(report.Text().toStdString(), testing::HasSubstr("(検討位置2)"));
+    if (state == JIBAN_REAR_SHORT) {
+        EXPECT_EQ(report.Field("Antei_9_Jiban.qfm", 674).join(' ').toStdString(),
+                  "検討位置においてつま先に地盤反力が生じないため、計算は省略する。");
+    }
+}
+
+TEST(WallOnFill, PrintsEachWallItCanBe)
+{
+    struct Variant {
+        const char* name;
+        JsonEdits edits;
+    };
+    const std::vector<Variant> variants = {
+        {"FillGravityLoaded", {}},
+        {"FillLeaningAUnloaded",
+         {{"fill_wall.wall", R"({"number":1,"B1":0.9,"H1":3,"N1":0.5,"N2":0.3})"}, {"fill_wall.q", "null"}}},
+        {"FillLeaningB", {{"fill_wall.wall", R"({"number":2,"B1":0.8,"B3":0.5,"H1":3,"H2":0.6,"N1":0.5,"N2":0.2})"}}},
+        {"FillLeaningC", {{"fill_wall.wall", R"({"number":3,"B1":1.1,"B3":0.3,"H1":3,"H2":0.8,"N1":0.55,"N2":0.2})"}}},
+        {"FillCribB",
+         {{"fill_wall.wall",
+           R"({"number":10,"H1":3.5,"H2":0.8,"H4":0.3,"B3":0.2,"B5":0.2,"W1":1.4,"N1":0.4,"N2":0.3})"}}},
+        {"FillCribA",
+         {{"fill_wall.wall", R"({"number":9,"H1":3.5,"H2":0.7,"H4":0.3,"B3":0.2,"B5":0.2,"W1":1.5,"N1":0.3})"}}},
+    };
+    Reached reached;
+    for (const Variant& variant : variants) {
+        SCOPED_TRACE(variant.name);
+        TestHost host;
+        host.Open("two-plans", variant.edits);
+        ASSERT_TRUE(host.Case().GetDesign().m_Kotei.IsCalculated())
+            << host.Case().GetDesign().m_Kotei.Problem().toStdString();
+        Report report(host, PRNMODE_KOTEI);
+        report.ExpectSoundPages(variant.name);
+        Collect(report.writer, reached);
+        const CAntei& result = *host.Case().GetDesign().m_Kotei.m_pAntei;
+        EXPECT_EQ(report.Field("Antei_3_DoatuPow_Kotei.qfm", 305).join(' ').toStdString(),
+                  result.m_dAlpha < 0 ? "＋" : "－");
+    }
+    EXPECT_EQ(Unreached(kFillTemplates, reached).join(", ").toStdString(), "");
+}
