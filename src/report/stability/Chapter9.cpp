@@ -132,7 +132,7 @@ void CStageManage::SetInsatuAntei_9_Ouryoku(const AnteiCase& subject)
     const bool stem = subject.pRet->TatekabeCheck(subject.kase);
     const bool toe = subject.pRet->TumasakiCheck(subject.kase);
     if (stem || toe)
-        sheet.Emit(stem && toe ? 0 : stem ? 1 : 2);
+        sheet.Emit(stem && toe ? 0 : stem ? 1 : 2, kKeepWithNext);
 }
 
 void CStageManage::SetInsatuAntei_9_Kento(const AnteiCase& subject)
@@ -140,8 +140,8 @@ void CStageManage::SetInsatuAntei_9_Kento(const AnteiCase& subject)
     const CCalcRet& ret = *subject.pRet;
     const int kase = subject.kase;
     const int wall = subject.form.GetYohekiNum();
+    // The positions follow the head of the chapter on its page.
     const Sheet sheet(*this, "Antei_9_Kento.qfm");
-    sheet.BreakPage();
     sheet.Emit(11);
 
     if (ret.TatekabeCheck(kase)) {

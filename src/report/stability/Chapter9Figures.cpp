@@ -48,8 +48,8 @@ void MarkPositions(Sketch& sketch, const CForm& form, const std::vector<std::pai
     }
 }
 
-// 検討位置図: the positions of the stem, or with ":つま先" those of the toe slab; ":荷重" adds the loads on the wall
-// and
+// 検討位置図 and, with the parts of the self weight, 自重分割図: the positions of the stem, or with ":つま先" those of
+// the toe slab; ":荷重" adds the loads on the wall and
 // ":土圧" the earth pressure on the piece above each position.
 void DrawPositions(const Figure& figure, bool parts)
 {
@@ -61,13 +61,6 @@ void DrawPositions(const Figure& figure, bool parts)
     const bool stem = figure.argument != "つま先";
     const auto sections = Placed(*ret, kase, stem);
     WallFigure wall{.dimensions = parts ? WallFigure::kNone : WallFigure::kSymbols, .parts = parts};
-    if (parts && !sections.empty()) {
-        // The pieces that are taken: above the lowest position, or in front of the farthest one.
-        double cut = stem ? form.m_dH1 : 0.0;
-        for (const auto& entry : sections)
-            cut = stem ? std::min(cut, entry.second->GetSepa()) : std::max(cut, entry.second->GetSepa());
-        (stem ? wall.stemCut : wall.toeCut) = cut;
-    }
     const CAntei& whole = *ret->m_pAntei[kase];
     if (figure.argument == "荷重") {
         for (int k = 0; k < CKajuCond::kCount; ++k) {

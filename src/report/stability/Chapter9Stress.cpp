@@ -17,6 +17,7 @@ constexpr int kSelfWeightVX = 743;
 constexpr int kTriangleStart = 744; // where a reaction that rises toward the heel begins
 constexpr int kState = 745;         // the ground-reaction state of the position
 constexpr int kModulus = 746;       // section modulus Z
+constexpr int kStressesKn = 747;    // σc1, σc2 and τc in kN/m²; on the ground-reaction page q1, q2 and q
 
 int RowsOf(const CAntei& result)
 {
@@ -122,6 +123,7 @@ void CStageManage::SetInsatuAntei_9_Jiban(const AnteiCase& subject)
         sheet[672] = N45(r.m_dJibanX, 7, 62);
         sheet[673] = N45(r.m_dJibanVX, 8, 62);
         sheet[kState] = QString::number(r.m_nJibanState);
+        sheet.Put(kStressesKn, {N3(wall.m_dQ1), N3(wall.m_dQ2), N3(r.m_dJibanQ)});
         sheet[kTriangleStart] = HasValue(wall.m_dD) ? N3(base - 3.0 * (base - wall.m_dD)) : "";
         sheet[kPositionFigure] = FigureName("", kase);
         if (j == 0) {
@@ -222,6 +224,9 @@ void CStageManage::SetInsatuAntei_9_Syousa(const AnteiCase& subject, bool bTatek
             sheet[658 + k] = holds ? "OK" : "OUT";
         }
         sheet[642] = HasValue(r.m_dTau) && r.m_dTau < 0.0 ? "|" : "";
+        // The same in kN/m², as the formulas give them.
+        const auto perSquareMetre = [](double stress) { return HasValue(stress) ? N3(stress * 1000.0) : ""; };
+        sheet.Put(kStressesKn, {perSquareMetre(r.m_dSigma1), perSquareMetre(r.m_dSigma2), perSquareMetre(r.m_dTau)});
         sheet[kState] = QString::number(r.m_nJibanState);
         const bool tension = HasValue(r.m_dSigma2) && r.m_dSigma2 < 0.0;
         sheet.Emit(bTatekabe ? 4 : 11, kKeepWithNext);
