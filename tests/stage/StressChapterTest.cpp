@@ -102,6 +102,31 @@ std::vector<const print::Emission*> EmissionsOf(const CInsAll3& writer, const QS
     return found;
 }
 
+// Each verdict agrees with the stress and the allowable stress printed beside it.
+void ExpectVerdictsAgree(const CInsAll3& writer)
+{
+    for (const print::Emission* emission : EmissionsOf(writer, "Antei_9_Syousa.qfm")) {
+        const auto text = [&](int field) {
+            return emission->fields.contains(field) ? emission->fields.at(field).trimmed() : QString();
+        };
+        const auto agree = [&](int stress, int allowable, int verdict) {
+            if (text(stress).isEmpty() || text(verdict).isEmpty())
+                return;
+            const double value = text(stress).toDouble();
+            const double limit = text(allowable).toDouble();
+            // Closer than the last printed decimal cannot be told from the page.
+            if (std::abs(value - limit) > 0.006) {
+                EXPECT_EQ(text(verdict) == "OK", value <= limit)
+                    << emission->blocks.toStdString() << ": " << value << " against " << limit;
+            }
+        };
+        agree(652, 590, 658);
+        agree(654, 592, 660);
+        const bool tension = emission->blocks == "6" || emission->blocks == "12" || emission->blocks == "13";
+        agree(653, tension ? 591 : 590, 659);
+    }
+}
+
 // Designs besides those of the table, for the branches that it does not reach.
 const std::vector<ReportDesign>& StressDesigns()
 {
@@ -188,6 +213,7 @@ TEST(StressChapter, EveryDesignPrintsSoundlyAndReachesEveryBlock)
             Report report(host, [&](CInsAll3& writer) { ReportProbe::StressChapter(host.manager, writer, kases); });
             report.ExpectSoundPages(QString("Stress-%1-%2").arg(design.name).arg(kases.front()));
             Collect(report.writer, reached);
+            ExpectVerdictsAgree(report.writer);
 
             // A reaction pushes up: its row has no horizontal side.
             for (const print::Emission* row : EmissionsOf(report.writer, "Antei_9_Syuukei.qfm")) {
@@ -240,6 +266,31 @@ TEST(StressChapter, ASecondToePositionAloneHasItsHeadingAndItsOwnBlocks)
         EXPECT_EQ(report.Field("Antei_9_Jiban.qfm", 674).join(' ').toStdString(),
                   "検討位置においてつま先に地盤反力が生じないため、計算は省略する。");
     }
+}
+
+TEST(StressChapter, EachToePositionHasItsOwnStatementWhenTheirCasesDiffer)
+{
+    const ReportDesign& design = *std::ranges::find_if(
+        StressDesigns(), [](const ReportDesign& d) { return d.name == QString("LeaningBToeBeyondSlab"); });
+    TestHost host;
+    host.Open(design.example, design.edits);
+    const CCalcRet& ret = *host.Case().GetExam();
+    ASSERT_EQ(ret.m_pTumasaki[0]->GetDanAntei(LOADCASE_USUAL)->m_nJibanState, JIBAN_OUTSIDE);
+    ASSERT_EQ(ret.m_pTumasaki[1]->GetDanAntei(LOADCASE_USUAL)->m_nJibanState, JIBAN_REAR_SHORT);
+    Report report(host, [&](CInsAll3& writer) { ReportProbe::StressChapter(host.manager, writer, {LOADCASE_USUAL}); });
+    EXPECT_EQ(report.Field("Antei_9_Jiban.qfm", 674),
+              (QStringList{"よって、つま先版(検討位置1)の応力度照査はOUTとする。",
+                           "検討位置2においてつま先に地盤反力が生じないため、計算は省略する。"}));
+    // The position beyond the slab has no section values, but its verdict is printed.
+    QStringList values, stresses;
+    for (const print::Emission* emission : EmissionsOf(report.writer, "Antei_9_Syousa.qfm")) {
+        if (emission->blocks == "9")
+            values << emission->fields.at(630);
+        if (emission->blocks == "11")
+            stresses << emission->fields.at(640);
+    }
+    EXPECT_EQ(values, QStringList{"2"});
+    EXPECT_EQ(stresses, (QStringList{"(検討位置1)", "(検討位置2)"}));
 }
 
 TEST(WallOnFill, PrintsEachWallItCanBe)
