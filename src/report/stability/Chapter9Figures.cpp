@@ -127,8 +127,44 @@ void DrawReaction(const Figure& figure)
     DrawWall(figure.dc, figure.rect, form, wall);
 }
 
+// 崩壊土圧分布図: the collapsed soil's pressure, a triangle over the deposit height from the pocket floor, beside the
+// wall, with the part that acts above the check position shaded.
+void DrawCollapsedPressure(const Figure& figure)
+{
+    const CCalcRet* ret = figure.Candidate();
+    if (!ret || !figure.Form().IsValid() || figure.pos < 0)
+        return;
+    const CForm& form = figure.Form();
+    const CAntei& whole = *ret->m_pAntei[LOADCASE_HOUKAI_TAISEKI];
+    const double floor = ret->m_dPocketH;
+    const double hd = ret->m_ImpactRet.m_dHd;
+    const double cut = ret->m_pTatekabe[figure.pos]->GetSepa();
+    if (!HasValues(floor, hd, cut, whole.m_dHoukaiB) || hd <= 0.0 || whole.m_dHoukaiB <= 0.0)
+        return;
+    const double scale = 0.35 * form.m_dH1 / whole.m_dHoukaiB;
+    const double x0 = std::max(form.CrestBack().x, form.m_dB2) + 0.15 * form.m_dH1;
+    const double top = floor + hd;
+    const auto at = [&](double y) { return CDPoint(x0 + whole.m_dHoukaiB * (top - y) / hd * scale, y); };
+
+    WallFigure wall{.dimensions = WallFigure::kNone, .stemCut = cut};
+    wall.over = [&](Sketch& sketch) {
+        sketch.Polygon({{x0, floor}, at(floor), {x0, top}}, kReactionColour, {kGrey, 0.7});
+        const double low = std::clamp(cut, floor, top);
+        sketch.Polygon({{x0, low}, at(low), {x0, top}}, kReactionFront, {kGrey, 0.7});
+        sketch.Polyline({{x0, floor}, {x0, top}}, {kBlack, 1.0});
+        sketch.Polyline({{form.CrestBack().x, form.m_dH1}, {at(form.m_dH1).x + sketch.Pixels(10), form.m_dH1}},
+                        {kGrey, 0.7, PS_DASH});
+        sketch.Label(at(floor), "2P{_0}/h{_d}=" + AdjPtNum(whole.m_dHoukaiB, 3), kRightward);
+        sketch.Label({x0, top}, "h{_d}=" + AdjPtNum(hd, 3), kUpward);
+        if (top > form.m_dH1)
+            sketch.Label({x0, (top + form.m_dH1) / 2}, "R{_2}", kLeftward);
+    };
+    DrawWall(figure.dc, figure.rect, form, wall);
+}
+
 const NamedFigure kPositions("検討位置図", [](const Figure& figure) { DrawPositions(figure, false); });
 const NamedFigure kPieces("自重分割図", [](const Figure& figure) { DrawPositions(figure, true); });
 const NamedFigure kReaction("地盤反力図", DrawReaction);
+const NamedFigure kCollapsedPressure("崩壊土圧分布図", DrawCollapsedPressure);
 
 } // namespace

@@ -67,7 +67,7 @@ void CStageManage::SetInsatuAntei_Kotei()
     conditions[709] = form.GetYohekiName();
     PutSubject(conditions, subject);
     PutConditions(conditions, kotei, result, constants);
-    conditions.Emit(15, kKeepWithNext);
+    conditions.Emit(15);
     if (const auto block = ConditionBlock(wall)) {
         PutDimensions(conditions, form);
         PutUnitWeights(conditions, form, constants);
