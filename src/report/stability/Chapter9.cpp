@@ -14,9 +14,9 @@ int SectionGroup(const CForm& wall, const CDanmenSyousa& section, bool stem)
     return wall.GetYohekiNum();
 }
 
-std::vector<std::pair<int, const CDanmenSyousa*>> SectionsWithResults(const CCalcRet& ret, int kase, bool stem)
+Sections SectionsWithResults(const CCalcRet& ret, int kase, bool stem)
 {
-    std::vector<std::pair<int, const CDanmenSyousa*>> sections;
+    Sections sections;
     const int count = stem ? int(ret.m_pTatekabe.size()) : int(ret.m_pTumasaki.size());
     for (int i = 0; i < count; ++i) {
         const CDanmenSyousa* section = stem ? ret.m_pTatekabe[i].get() : ret.m_pTumasaki[i].get();
@@ -51,7 +51,7 @@ bool IsSeismicTable(int kase, int group)
 }
 
 // The self weight of the wall above one position, or of the toe slab in front of it.
-void PutMoment(const Sheet& sheet, const AnteiCase& subject, const CDanmenSyousa& section, int pos, bool stem)
+void PutMoment(const Sheet& sheet, const AnteiCase& subject, const CDanmenSyousa& section, int pos)
 {
     const CAntei& result = *section.GetDanAntei(subject.kase);
     const CForm& piece = *section.GetDanForm();
@@ -84,7 +84,49 @@ void PutMoment(const Sheet& sheet, const AnteiCase& subject, const CDanmenSyousa
     sheet[733] = N3(piece.m_dH1);
     sheet[734] = parts.size() > 0 ? parts[0].name : "";
     sheet[735] = parts.size() > 1 ? parts[1].name : "";
-    sheet[kPositionFigure] = stem ? FigureName("", subject.kase, pos) : FigureName("", subject.kase) + ":" + sheet[601];
+}
+
+// The self weight of one group of positions: its head, its figure and a table for each position.
+void PrintSelfWeight(CStageManage& job, const AnteiCase& subject, const Sections& group, int number, int pass)
+{
+    const int kase = subject.kase;
+    const bool stem = number != kGroupToe;
+    const bool seismic = IsSeismicTable(kase, number);
+    const bool several = group.size() > 1;
+    const Sheet sheet(job, seismic ? "Antei_9_Jisin_Jiju.qfm" : "Antei_9_Usual_Jiju.qfm");
+    sheet.BreakPage();
+    sheet[600] = several ? "次頁" : "以下";
+    if (pass == kPassSecond) {
+        job.PrintGyokan(0);
+        job.PrintGyokan(1);
+    } else {
+        sheet.Emit(pass);
+    }
+
+    // Patterns C and D have a head and a stem, in two parts; their figure is taller.
+    const bool twoParts = number == 3 || number == 4;
+    const bool breakAfter = twoParts ? several || seismic : stem && several && seismic;
+    const int figure = number >= 0 && number <= 4 ? number + 3
+                       : number == kGroupHead     ? 8
+                       : number == kGroupToe      ? 9
+                                                  : -1;
+    if (figure >= 0) {
+        sheet[kPositionFigure] = FigureName("", kase) + (stem ? "" : ":つま先");
+        sheet.Emit(figure);
+    }
+    if (figure >= 0 && breakAfter) {
+        sheet.BreakPage();
+        job.PrintGyokan(0);
+    }
+
+    const Sheet moment(job, "Antei_9_Moment.qfm");
+    for (const auto& [pos, section] : group) {
+        PutMoment(moment, subject, *section, pos);
+        if (!seismic)
+            moment.Emit(!stem ? 4 : twoParts ? 1 : 0);
+        else
+            moment.Emit({twoParts ? 1 : 0, twoParts ? 3 : 2});
+    }
 }
 
 } // namespace
@@ -191,13 +233,13 @@ void CStageManage::SetInsatuAntei_9_Kento(const AnteiCase& subject)
 
 void CStageManage::SetInsatuAntei_9_JijuKeisan(const AnteiCase& subject, bool bTatekabe)
 {
-    const CCalcRet& ret = *subject.pRet;
-    const int kase = subject.kase;
-    const auto sections = SectionsWithResults(ret, kase, bTatekabe);
-    std::vector<std::pair<int, const CDanmenSyousa*>> group;
+    // Two passes: the group of the first position with results, with all its positions, then the group of the first
+    // remaining position of another group. A third group of the stem is never printed; the toe is one group.
+    const auto sections = SectionsWithResults(*subject.pRet, subject.kase, bTatekabe);
     int previous = -1;
     for (int pass = 0; pass < 2; ++pass) {
         int current = -1;
+        Sections group;
         for (const auto& [pos, section] : sections) {
             const int s = SectionGroup(subject.form, *section, bTatekabe);
             if (current == -1 && s != previous)
@@ -205,52 +247,12 @@ void CStageManage::SetInsatuAntei_9_JijuKeisan(const AnteiCase& subject, bool bT
             if (s == current)
                 group.emplace_back(pos, section);
         }
-        if (!group.empty()) {
-            const int passNumber = pass == 1 ? kPassSecond : bTatekabe ? kPassFirstStem : kPassToe;
-            const bool seismic = IsSeismicTable(kase, current);
-            const Sheet sheet(*this, seismic ? "Antei_9_Jisin_Jiju.qfm" : "Antei_9_Usual_Jiju.qfm");
-            const bool several = group.size() > 1;
-            sheet.BreakPage();
-            sheet[600] = several ? "次頁" : "以下";
-            if (passNumber == kPassSecond) {
-                PrintGyokan(0);
-                PrintGyokan(1);
-            } else {
-                sheet.Emit(passNumber);
-            }
-            bool typeB = false;
-            bool breakAfter = false;
-            if (current >= 0 && current <= 2) {
-                breakAfter = several && seismic;
-            } else if (current == 3 || current == 4) {
-                breakAfter = several || seismic;
-                typeB = true;
-            } else if (current == kGroupHead) {
-                breakAfter = several && seismic;
-            }
-            const int figureBlock = current >= 0 && current <= 4 ? current + 3
-                                    : current == kGroupHead      ? 8
-                                    : current == kGroupToe       ? 9
-                                                                 : -1;
-            if (figureBlock >= 0) {
-                sheet[kPositionFigure] = FigureName("", kase) + (bTatekabe ? "" : ":つま先");
-                sheet.Emit(figureBlock);
-            }
-            if (breakAfter) {
-                sheet.BreakPage();
-                PrintGyokan(0);
-            }
-            const Sheet moment(*this, "Antei_9_Moment.qfm");
-            for (const auto& [pos, section] : group) {
-                PutMoment(moment, subject, *section, pos, bTatekabe);
-                if (!seismic)
-                    moment.Emit(!bTatekabe ? 4 : typeB ? 1 : 0);
-                else
-                    moment.Emit({typeB ? 1 : 0, typeB ? 3 : 2});
-            }
-        }
+        if (!group.empty())
+            PrintSelfWeight(*this, subject, group, current,
+                            pass == 1   ? kPassSecond
+                            : bTatekabe ? kPassFirstStem
+                                        : kPassToe);
         previous = current;
-        group.clear();
     }
 }
 

@@ -15,8 +15,10 @@ inline constexpr int kGroupHead = 20;
 inline constexpr int kGroupToe = 21;
 int SectionGroup(const CForm& wall, const CDanmenSyousa& section, bool stem);
 
-// The sections of the stem or of the toe slab, each with its number from 0, that have results in the load case.
-std::vector<std::pair<int, const CDanmenSyousa*>> SectionsWithResults(const CCalcRet& ret, int kase, bool stem);
+// Sections of the stem or of the toe slab, each with its number from 0.
+using Sections = std::vector<std::pair<int, const CDanmenSyousa*>>;
+// Those that have results in the load case.
+Sections SectionsWithResults(const CCalcRet& ret, int kase, bool stem);
 
 // "(検討位置2)".
 QString PositionCaption(int pos);

@@ -15,21 +15,7 @@ int LoadCaseOf(const Figure& figure)
     return figure.kase >= 0 && figure.kase < LOADCASE_COUNT ? figure.kase : LOADCASE_USUAL;
 }
 
-// The sections of the stem or of the toe slab that have a place on the wall and results in the load case.
-std::vector<std::pair<int, const CDanmenSyousa*>> Placed(const CCalcRet& ret, int kase, bool stem)
-{
-    std::vector<std::pair<int, const CDanmenSyousa*>> sections;
-    const int count = stem ? 3 : 2;
-    for (int i = 0; i < count; ++i) {
-        const CDanmenSyousa* section = stem ? ret.m_pTatekabe[i].get() : ret.m_pTumasaki[i].get();
-        if (HasValue(section->GetSepa()) && section->CheckCalcData(kase))
-            sections.emplace_back(i, section);
-    }
-    return sections;
-}
-
-void MarkPositions(Sketch& sketch, const CForm& form, const std::vector<std::pair<int, const CDanmenSyousa*>>& sections,
-                   bool stem)
+void MarkPositions(Sketch& sketch, const CForm& form, const Sections& sections, bool stem)
 {
     const double overshoot = sketch.Pixels(14);
     for (const auto& [pos, section] : sections) {
@@ -59,7 +45,7 @@ void DrawPositions(const Figure& figure, bool parts)
     const CForm& form = figure.Form();
     const int kase = LoadCaseOf(figure);
     const bool stem = figure.argument != "つま先";
-    const auto sections = Placed(*ret, kase, stem);
+    const auto sections = SectionsWithResults(*ret, kase, stem);
     WallFigure wall{.dimensions = parts ? WallFigure::kNone : WallFigure::kSymbols, .parts = parts};
     const CAntei& whole = *ret->m_pAntei[kase];
     if (figure.argument == "荷重") {
@@ -107,7 +93,7 @@ void DrawReaction(const Figure& figure)
     const double top = std::max(front.y, rear.y);
     const double scale = top > 0.0 ? 0.3 * form.m_dH1 / top : 0.0;
     const auto under = [&](const CDPoint& point) { return CDPoint(point.x, -point.y * scale); };
-    const auto sections = Placed(*ret, kase, false);
+    const auto sections = SectionsWithResults(*ret, kase, false);
 
     WallFigure wall{.dimensions = WallFigure::kNone};
     wall.over = [&](Sketch& sketch) {
