@@ -1,8 +1,8 @@
 // The figures of chapter 9: the wall with its check positions, the pieces whose self weight is taken, and the ground
 // reaction under the toe slab.
 #include "core/numbers/Format.h"
-#include "core/wall/CalcRet.h"
 #include "report/figures/Figures.h"
+#include "report/stability/Chapter9.h"
 
 namespace {
 
