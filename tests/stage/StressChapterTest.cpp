@@ -127,6 +127,26 @@ void ExpectVerdictsAgree(const CInsAll3& writer)
     }
 }
 
+// "次頁" in a group's head points at its self-weight tables only when they follow its figure after a page break.
+void ExpectTablesWhereTheTextSays(const CInsAll3& writer)
+{
+    const auto& emissions = writer.Emissions();
+    QString said;
+    for (std::size_t i = 0; i + 1 < emissions.size(); ++i) {
+        const print::Emission& emission = emissions[i];
+        if (!emission.templ.endsWith("_Jiju.qfm"))
+            continue;
+        if (emission.fields.contains(600)) {
+            said = emission.fields.at(600);
+            continue;
+        }
+        if (!said.isEmpty()) {
+            EXPECT_EQ(emissions[i + 1].afterBreak, said == "次頁") << emission.blocks.toStdString();
+        }
+        said.clear();
+    }
+}
+
 // Designs besides those of the table, for the branches that it does not reach.
 const std::vector<ReportDesign>& StressDesigns()
 {
@@ -214,6 +234,7 @@ TEST(StressChapter, EveryDesignPrintsSoundlyAndReachesEveryBlock)
             report.ExpectSoundPages(QString("Stress-%1-%2").arg(design.name).arg(kases.front()));
             Collect(report.writer, reached);
             ExpectVerdictsAgree(report.writer);
+            ExpectTablesWhereTheTextSays(report.writer);
 
             // A reaction pushes up: its row has no horizontal side.
             for (const print::Emission* row : EmissionsOf(report.writer, "Antei_9_Syuukei.qfm")) {

@@ -94,15 +94,6 @@ void PrintSelfWeight(CStageManage& job, const AnteiCase& subject, const Sections
     const bool seismic = IsSeismicTable(kase, number);
     const bool several = group.size() > 1;
     const Sheet sheet(job, seismic ? "Antei_9_Jisin_Jiju.qfm" : "Antei_9_Usual_Jiju.qfm");
-    sheet.BreakPage();
-    sheet[600] = several ? "次頁" : "以下";
-    if (pass == kPassSecond) {
-        job.PrintGyokan(0);
-        job.PrintGyokan(1);
-    } else {
-        sheet.Emit(pass);
-    }
-
     // Patterns C and D have a head and a stem, in two parts; their figure is taller.
     const bool twoParts = number == 3 || number == 4;
     const bool breakAfter = twoParts ? several || seismic : stem && several && seismic;
@@ -110,6 +101,16 @@ void PrintSelfWeight(CStageManage& job, const AnteiCase& subject, const Sections
                        : number == kGroupHead     ? 8
                        : number == kGroupToe      ? 9
                                                   : -1;
+    sheet.BreakPage();
+    // The tables follow the figure on the next page only when a page break comes between them.
+    sheet[600] = figure >= 0 && breakAfter ? "次頁" : "以下";
+    if (pass == kPassSecond) {
+        job.PrintGyokan(0);
+        job.PrintGyokan(1);
+    } else {
+        sheet.Emit(pass);
+    }
+
     if (figure >= 0) {
         sheet[kPositionFigure] = FigureName("", kase) + (stem ? "" : ":つま先");
         sheet.Emit(figure);
