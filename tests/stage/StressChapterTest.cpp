@@ -181,6 +181,8 @@ const std::vector<ReportDesign>& StressDesigns()
             // Positions 1 and 3 in the head, 2 below it: two groups, under earthquake as well.
             {"LeaningCThreeBlocksCohesive",
              R"([{"from":0,"distance":3.8},{"from":0,"distance":0.5},{"from":0,"distance":4.0}])"},
+            // One at the head's underside, as wide as the joint.
+            {"LeaningCThreeBlocksCohesive", R"([{"from":1,"distance":0},{"from":0,"distance":0.5}])"},
             // Cohesion holds every piece up, so that none has earth pressure.
             {"GravityStandsByCohesion", R"([{"from":0,"distance":0.5},{"from":1,"distance":2.0}])"},
         };
@@ -223,6 +225,7 @@ const std::vector<ReportDesign>& StressDesigns()
 TEST(StressChapter, EveryDesignPrintsSoundlyAndReachesEveryBlock)
 {
     Reached reached;
+    std::set<QString> notes;
     for (const ReportDesign& design : StressDesigns()) {
         SCOPED_TRACE(design.name);
         TestHost host;
@@ -235,6 +238,8 @@ TEST(StressChapter, EveryDesignPrintsSoundlyAndReachesEveryBlock)
             Collect(report.writer, reached);
             ExpectVerdictsAgree(report.writer);
             ExpectTablesWhereTheTextSays(report.writer);
+            for (const QString& note : report.Field("Antei_9_Syousa.qfm", 661))
+                notes.insert(note);
 
             // A reaction pushes up: its row has no horizontal side.
             for (const print::Emission* row : EmissionsOf(report.writer, "Antei_9_Syuukei.qfm")) {
@@ -245,6 +250,7 @@ TEST(StressChapter, EveryDesignPrintsSoundlyAndReachesEveryBlock)
         }
     }
     EXPECT_EQ(Unreached(kStressTemplates, reached).join(", ").toStdString(), "");
+    EXPECT_TRUE(notes.contains("Bは接合部の幅"));
 }
 
 TEST(StressChapter, CollapsedSoilNamesTheLoadsThatItWasCalculatedWith)
