@@ -32,15 +32,16 @@ void PutConditions(const Sheet& sheet, const CKotei& kotei, const CAntei& result
     sheet[88] = NFl(result.m_dQa, 4);
 }
 
-// The block of a wall number among those that a wall on fill can be; none for the others.
+// The block of a wall number among those that a wall on fill can be, every one but a facing; none for the others.
+// Leaning walls C and D have blocks of their own too, so that their dimensions and wedge can be checked.
 std::optional<int> ConditionBlock(int wall)
 {
-    return wall == 0 || wall == 1 || wall == 2 || wall == 9 || wall == 10 ? std::optional(wall) : std::nullopt;
+    return (wall >= 0 && wall <= 4) || wall == 9 || wall == 10 ? std::optional(wall) : std::nullopt;
 }
 
 std::optional<int> PositionBlock(int wall)
 {
-    if (wall >= 0 && wall <= 2)
+    if (wall >= 0 && wall <= 4)
         return wall;
     return wall == 9 || wall == 10 ? std::optional(9) : std::nullopt;
 }
