@@ -61,7 +61,6 @@ void CStageManage::SetInsatu(CInsAll3* pInsAll, bool thenKotei)
     chapter(selected(PRNCHK_POCKET) || mode == PRNMODE_POCKET, &CStageManage::SetInsatuPocket);
 
     // The wall on fill
-
     chapter(mode == PRNMODE_KOTEI || thenKotei, &CStageManage::SetInsatuAntei_Kotei);
 
     // The slope

@@ -71,6 +71,7 @@ public:
 
 private:
     friend class Sheet;
+    friend struct ReportProbe; // tests print one chapter alone
 
     CStageBase& Stage() const { return *m_pStage[m_nStage]; }
 
@@ -100,10 +101,6 @@ private:
     // The stability report (report/stability)
     void SetInsatuAntei_Main();
     void SetInsatuAntei_Detail(int kase);
-    // Chapter 9, the stress checks of the stem and of the toe slab, of gravity and leaning walls.
-    void SetInsatuAntei_Detail2(const AnteiCase& subject);
-    // The report of the wall on fill, which the host's design holds apart from the cases.
-    void SetInsatuAntei_Kotei();
     void SetInsatuAntei_1_Condition(const AnteiCase& subject);
     void SetInsatuAntei_1_TopKaju(const AnteiCase& subject);
     void SetInsatuAntei_1_OtherKaju(const AnteiCase& subject);
@@ -118,8 +115,27 @@ private:
     void SetInsatuAntei_5_OtherKaju(const AnteiCase& subject);
     void SetInsatuAntei_6_Syougeki(const AnteiCase& subject);
     void SetInsatuAntei_6_Calculation(const AnteiCase& subject);
+    void SetInsatuAntei_8_Houkai(const AnteiCase& subject);
+    void SetInsatuAntei_8_HoukaiWeight(const AnteiCase& subject);
+    void SetInsatuAntei_8_HekimenWeight(const AnteiCase& subject);
 
     // Chapter 9 of the stability report: the stress checks
+    // The whole chapter of a load case; nothing for a wall without a stem or toe check in it.
+    void SetInsatuAntei_Detail2(const AnteiCase& subject);
+    void SetInsatuAntei_9_Ouryoku(const AnteiCase& subject);
+    void SetInsatuAntei_9_Kento(const AnteiCase& subject);
+    void SetInsatuAntei_9_JijuKeisan(const AnteiCase& subject, bool bTatekabe);
+    void SetInsatuAntei_9_DoatuPos(const AnteiCase& subject);
+    void SetInsatuAntei_9_DoatuGraph(const AnteiCase& subject);
+    void SetInsatuAntei_9_DoatuPosImpact(const AnteiCase& subject);
+    void SetInsatuAntei_9_Suiatu(const AnteiCase& subject);
+    void SetInsatuAntei_9_OtherKaju(const AnteiCase& subject);
+    void SetInsatuAntei_9_Syuukei(const AnteiCase& subject, bool bTatekabe);
+    void SetInsatuAntei_9_Jiban(const AnteiCase& subject);
+    void SetInsatuAntei_9_Syousa(const AnteiCase& subject, bool bTatekabe);
+
+    // The report of the wall on fill (report/stability/Kotei.cpp)
+    void SetInsatuAntei_Kotei();
 
     // The stability of the slope (report/slope): the chapter on the external stability, then the detail of each state
     void SetInsatuGaiteki();

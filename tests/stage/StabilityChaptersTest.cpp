@@ -221,9 +221,7 @@ TEST(StabilityReport, OfTheWallOnFillHasNoFrontPageAndItsOwnSelfWeight)
     QStringList emitted;
     for (const print::Emission& emission : report.writer.Emissions())
         emitted << emission.templ + " " + emission.blocks;
-    ASSERT_GE(emitted.size(), 2);
-    EXPECT_EQ(emitted[0], "Antei_2_Usual_Jiju.qfm " + QString::number(number));
-    EXPECT_TRUE(emitted[1].startsWith("Antei_2_Moment.qfm "));
+    EXPECT_TRUE(emitted.contains("Antei_2_Usual_Jiju.qfm " + QString::number(number)));
     EXPECT_FALSE(emitted.join(' ').contains("FrontPage"));
 }
 

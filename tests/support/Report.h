@@ -19,11 +19,14 @@ public:
         for (int flag = 0; flag < CCase::kPrnChkCount; ++flag)
             host.Case().SetPrnChk(flag, std::ranges::count(flags, flag));
         host.manager.SetInsatu(&writer);
+        ExpectSound();
+    }
 
-        static const QRegularExpression sentinel(R"(\b(nan|inf)\b|\de\+\d|\d{16})");
-        EXPECT_EQ(writer.Errors().join('\n').toStdString(), "");
-        EXPECT_EQ(writer.Defects().join('\n').toStdString(), "");
-        EXPECT_EQ(sentinel.match(Text()).captured().toStdString(), "");
+    // Whatever `print` writes, with the same expectations.
+    Report(TestHost& host, const std::function<void(CInsAll3&)>& print) : m_host(host)
+    {
+        print(writer);
+        ExpectSound();
     }
 
     QString Text() const { return writer.PlainText(); }
@@ -95,5 +98,13 @@ public:
     }
 
 private:
+    void ExpectSound()
+    {
+        static const QRegularExpression sentinel(R"(\b(nan|inf)\b|\de\+\d|\d{16})");
+        EXPECT_EQ(writer.Errors().join('\n').toStdString(), "");
+        EXPECT_EQ(writer.Defects().join('\n').toStdString(), "");
+        EXPECT_EQ(sentinel.match(Text()).captured().toStdString(), "");
+    }
+
     TestHost& m_host;
 };

@@ -183,7 +183,8 @@ CAntei Loading::OnStem(const CDanmenSyousa& section) const
     const CForm& piece = *section.GetDanForm();
     const CDPoint origin = m_site.wall.CrestFront() - piece.CrestFront();
     CAntei result;
-    if (AddForces(result, {piece, origin, section.GetWidth()}))
+    // At a head's underside the soil presses on the head's back, behind the joint that carries the forces.
+    if (AddForces(result, {piece, origin, piece.m_dB2}))
         CheckStem(result, section.GetWidth(), m_input.sections.m_Ouryoku, StressIncrease(m_input.constants, m_kase));
     return result;
 }

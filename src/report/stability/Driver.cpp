@@ -1,6 +1,5 @@
 // The stability report of one load case: its front page, and the order of its chapters. Load case 4 carries load
 // case 5 with it, so that the two reports on the collapse of the slope are one.
-#include "common/HostApp.h"
 #include "core/model/Case.h"
 #include "report/stability/Fields.h"
 
@@ -71,63 +70,4 @@ void CStageManage::SetInsatuAntei_Detail(int kase)
     //     SetInsatuAntei_5_OtherKaju(deposited);
     //     SetInsatuAntei_6_Calculation(deposited);
     SetInsatuAntei_Detail2(deposited);
-}
-
-void CStageManage::SetInsatuAntei_Detail2(const AnteiCase& subject)
-{
-    const int kind = subject.form.GetActiveYohekiKind();
-    const bool stem = subject.pRet->TatekabeCheck(subject.kase);
-    const bool toe = subject.pRet->TumasakiCheck(subject.kase);
-    if ((kind == YOHEKI_GRAVITY || kind == YOHEKI_LEANING) && (stem || toe)) {
-        // The stress checks of the stem, then of the toe slab, are called so once their writers are built:
-        //     SetInsatuAntei_9_Ouryoku(subject);
-        //     SetInsatuAntei_9_Kento(subject);
-        //     if (stem) {
-        //         SetInsatuAntei_9_JijuKeisan(subject, true);
-        //         if (subject.kase == LOADCASE_HOUKAI_TAISEKI) {
-        //             SetInsatuAntei_9_DoatuPosImpact(subject);
-        //         } else {
-        //             SetInsatuAntei_9_DoatuPos(subject);
-        //             SetInsatuAntei_9_DoatuGraph(subject);
-        //         }
-        //         SetInsatuAntei_9_Suiatu(subject);
-        //         SetInsatuAntei_9_OtherKaju(subject);
-        //         SetInsatuAntei_9_Syuukei(subject, true);
-        //         SetInsatuAntei_9_Syousa(subject, true);
-        //     }
-        //     if (toe) {
-        //         SetInsatuAntei_9_JijuKeisan(subject, false);
-        //         SetInsatuAntei_9_Jiban(subject);
-        //         SetInsatuAntei_9_Syuukei(subject, false);
-        //         SetInsatuAntei_9_Syousa(subject, false);
-        //     }
-    }
-    // No later page shows the caption of a check position.
-    Sheet(*this, "")[640] = "";
-}
-
-void CStageManage::SetInsatuAntei_Kotei()
-{
-    ResetFields(kAnteiFieldCount);
-    const CKotei& kotei = *HostApp().GetKotei();
-    if (!kotei.IsCalculated())
-        return;
-    const AnteiCase subject = AnteiCase::OnFill(kotei, *HostApp().GetProperty());
-    // It has no front page; its running header names it.
-    Sheet sheet(*this, "");
-    sheet[1] = "盛土部擁壁";
-    sheet.PutCaseTexts(706);
-    PutSubject(sheet, subject);
-
-    // Its conditions and surcharge are printed so, before chapter 2, once their writers are built:
-    //     SetInsatuAntei_1_Condition_Kotei(subject);
-    //     SetInsatuAntei_1_TopKaju_Kotei(subject);
-    SetInsatuAntei_2_Jiju(subject);
-    SetInsatuAntei_2_Moment(subject);
-    // and after it the earth pressure and the stability:
-    //     SetInsatuAntei_3_DoatuPos_Kotei(subject);
-    //     SetInsatuAntei_3_DoatuGraph(subject);
-    //     SetInsatuAntei_3_DoatuWeight_Kotei(subject);
-    //     SetInsatuAntei_3_DoatuPow_Kotei(subject);
-    //     SetInsatuAntei_6_Calculation(subject);
 }

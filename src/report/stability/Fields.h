@@ -3,6 +3,7 @@
 //
 // Fields 0 to 3 (wall kind, load case, X, Y) and 705 (the running header) are set once for a report. Fields 700 to 702
 // say which result is being printed. Every other field belongs to the chapter that wrote it last.
+// 730 to 749 are the stress chapter's own (Chapter9.h).
 #pragma once
 
 #include "report/Sheet.h"

@@ -222,3 +222,18 @@ TEST(WallOnFill, LosesItsResultWhenAnInputIsTakenAway)
     EXPECT_FALSE(wall.IsCalculated());
     EXPECT_THAT(wall.Problem().toStdString(), HasSubstr("勾配"));
 }
+
+TEST(WallTrial, AStemSectionAtTheHeadsUndersideTakesTheSoilOnTheHeadsBack)
+{
+    Trial trial("two-plans");
+    ASSERT_TRUE(trial.Wall().IsToubu());
+    trial.input.m_DanmenCond.m_Tatekabe = {DANMEN_POS{1, 0.0}};
+    const CDanmenSyousa& joint = *trial.At(8.5).m_pTatekabe[0];
+    ASSERT_TRUE(joint.CheckCalcData(LOADCASE_USUAL));
+    // The joint is narrower than the head, whose vertical back the earth pressure acts on.
+    const CAntei& result = *joint.GetDanAntei(LOADCASE_USUAL);
+    EXPECT_LT(joint.GetWidth(), joint.GetDanForm()->m_dB2);
+    EXPECT_EQ(result.m_Doatu.bData, 1);
+    EXPECT_NEAR(result.m_Doatu.dX, joint.GetDanForm()->m_dB2, 1e-9);
+    EXPECT_EQ(result.m_dA, joint.GetWidth());
+}
