@@ -68,6 +68,7 @@ public:
 
 private:
     friend class Sheet;
+    friend class StabilityChapters; // prints single chapters of the stability report in tests
 
     CStageBase& Stage() const { return *m_pStage[m_nStage]; }
 
@@ -99,6 +100,13 @@ private:
     void SetInsatuAntei_5_OtherKaju(const AnteiCase& subject);
     void SetInsatuAntei_6_Syougeki(const AnteiCase& subject);
     void SetInsatuAntei_6_Calculation(const AnteiCase& subject);
+    // Chapters 7 and 8 take the collapsed soil of load case 5; those of chapter 8 also a check position of the stem.
+    void SetInsatuAntei_7_Hosoku(const AnteiCase& subject);
+    void SetInsatuAntei_8_Houkai(const AnteiCase& subject);
+    void SetInsatuAntei_8_HoukaiWeight(const AnteiCase& subject);
+    void SetInsatuAntei_8_Hekimen(const AnteiCase& subject);
+    void SetInsatuAntei_8_HekimenWeight(const AnteiCase& subject);
+    void SetInsatuAntei_8_Syuukei(const AnteiCase& subject);
 
     // Chapter 9 of the stability report: the stress checks
 

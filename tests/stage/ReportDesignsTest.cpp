@@ -20,42 +20,13 @@ std::vector<int> AllAvailable(const CCase& source)
     return flags;
 }
 
-// The frames in which the figure callback changes next to nothing of the page.
-QStringList EmptyFrames(Report& report)
-{
-    constexpr double kDpi = 40;
-    constexpr int kLeastPixels = 40;
-    QStringList names;
-    for (int page = 0; page < report.PageCount(); ++page) {
-        const auto& frames = report.writer.m_PageList[page].frames;
-        if (frames.empty())
-            continue;
-        const QImage bare = print::RenderPage(report.writer, page, kDpi, {});
-        const QImage drawn = print::RenderPage(report.writer, page, kDpi, report.Hooks());
-        for (const auto& frame : frames) {
-            const auto pixel = [&](double twips) { return int(std::abs(twips) / 1440 * kDpi); };
-            const QRect area = QRect(QPoint(pixel(frame.rect.left), pixel(frame.rect.top)),
-                                     QPoint(pixel(frame.rect.right), pixel(frame.rect.bottom)))
-                                   .normalized();
-            int changed = 0;
-            for (int y = area.top(); y < area.bottom(); ++y) {
-                for (int x = area.left(); x < area.right(); ++x)
-                    changed += bare.pixel(x, y) != drawn.pixel(x, y);
-            }
-            if (changed < kLeastPixels)
-                names << frame.name;
-        }
-    }
-    return names;
-}
-
 void ExpectSoundPages(Report& report, const QString& name)
 {
     report.SavePictures(name);
     EXPECT_GT(report.PageCount(), 0);
     for (const print::Page& page : report.writer.m_PageList)
         EXPECT_FALSE(page.text.trimmed().isEmpty() && page.frames.empty());
-    EXPECT_EQ(EmptyFrames(report).join(' ').toStdString(), "");
+    EXPECT_EQ(report.EmptyFrames().join(' ').toStdString(), "");
 }
 
 class EveryChapter : public testing::TestWithParam<int>

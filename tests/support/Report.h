@@ -13,12 +13,20 @@ public:
     CInsAll3 writer;
 
     // Prints the host's active case with exactly these flags set, and expects sound pages.
-    Report(TestHost& host, int mode, const std::vector<int>& flags = {}) : m_host(host)
+    Report(TestHost& host, int mode, const std::vector<int>& flags = {})
+        : Report(host, [&](CInsAll3& writer) {
+              host.Case().m_nPrnMode = mode;
+              for (int flag = 0; flag < CCase::kPrnChkCount; ++flag)
+                  host.Case().SetPrnChk(flag, std::ranges::count(flags, flag));
+              host.manager.SetInsatu(&writer);
+          })
     {
-        host.Case().m_nPrnMode = mode;
-        for (int flag = 0; flag < CCase::kPrnChkCount; ++flag)
-            host.Case().SetPrnChk(flag, std::ranges::count(flags, flag));
-        host.manager.SetInsatu(&writer);
+    }
+
+    // Prints what `print` gives the writer, from SetStart to SetEnd, and expects sound pages.
+    Report(TestHost& host, const std::function<void(CInsAll3&)>& print) : m_host(host)
+    {
+        print(writer);
 
         static const QRegularExpression sentinel(R"(\b(nan|inf)\b|\de\+\d|\d{16})");
         EXPECT_EQ(writer.Errors().join('\n').toStdString(), "");
@@ -43,6 +51,35 @@ public:
     print::OutputHooks Hooks()
     {
         return {.drawFigures = [this](CDC* dc) { m_host.manager.DrawPrintPict(dc, &m_host.Case().m_Vif); }};
+    }
+
+    // The frames in which the figure callback changes next to nothing of the page.
+    QStringList EmptyFrames()
+    {
+        constexpr double kDpi = 40;
+        constexpr int kLeastPixels = 40;
+        QStringList names;
+        for (int page = 0; page < PageCount(); ++page) {
+            const auto& frames = writer.m_PageList[page].frames;
+            if (frames.empty())
+                continue;
+            const QImage bare = print::RenderPage(writer, page, kDpi, {});
+            const QImage drawn = print::RenderPage(writer, page, kDpi, Hooks());
+            for (const auto& frame : frames) {
+                const auto pixel = [&](double twips) { return int(std::abs(twips) / 1440 * kDpi); };
+                const QRect area = QRect(QPoint(pixel(frame.rect.left), pixel(frame.rect.top)),
+                                         QPoint(pixel(frame.rect.right), pixel(frame.rect.bottom)))
+                                       .normalized();
+                int changed = 0;
+                for (int y = area.top(); y < area.bottom(); ++y) {
+                    for (int x = area.left(); x < area.right(); ++x)
+                        changed += bare.pixel(x, y) != drawn.pixel(x, y);
+                }
+                if (changed < kLeastPixels)
+                    names << frame.name;
+            }
+        }
+        return names;
     }
 
     // With ZEL_PICTURES set in the environment, leaves the pages in build/pictures, and the job as PDF and Word.

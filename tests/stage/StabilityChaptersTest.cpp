@@ -1,0 +1,169 @@
+// The chapters on earth pressure, water, other loads, stability, capture and the collapsed soil, printed for every
+// design of the table, and the faults that they must not have.
+#include "core/model/Case.h"
+#include "print/InsAll3.h"
+#include "report/figures/Figures.h"
+#include "report/stability/Fields.h"
+#include "support/Report.h"
+#include "support/ReportDesigns.h"
+
+#include <QRegularExpression>
+
+// Prints chapters of the stability report as the report of a load case calls them, without the chapters before.
+class StabilityChapters
+{
+    static constexpr const char* kTitles[] = {"常時", "常時（堆積時）", "地震時", "地震時（堆積時）",
+                                              "衝撃力作用時、崩壊土砂堆積時"};
+
+public:
+    explicit StabilityChapters(TestHost& host) : m_job(host.manager), m_case(host.Case()) {}
+
+    // Every load case of the examined candidate, and the earth pressure at each check position of the stem.
+    void PrintAll(CInsAll3& writer)
+    {
+        Start(writer);
+        for (int kase = LOADCASE_USUAL; kase <= LOADCASE_SYOUGEKI; ++kase) {
+            if (!m_case.GetExam()->m_pAntei[kase]->IsJudged() && kase != LOADCASE_SYOUGEKI)
+                continue;
+            if (kase == LOADCASE_SYOUGEKI && !m_case.GetExam()->m_pAntei[LOADCASE_HOUKAI_TAISEKI]->IsJudged())
+                continue;
+            PrintLoadCase(kase);
+        }
+        writer.SetEnd();
+    }
+
+    // Chapter 6 alone, of a result that the test makes.
+    void PrintCalculation(CInsAll3& writer, const AnteiCase& subject)
+    {
+        Start(writer);
+        m_job.SetInsatuAntei_6_Calculation(subject);
+        writer.SetEnd();
+    }
+
+private:
+    void Start(CInsAll3& writer)
+    {
+        m_job.m_pInsAll = &writer;
+        m_job.InitInsatu();
+        writer.SetStart(&m_job.m_PrnData, m_job.m_strPrnPath);
+        m_job.ResetFields(kAnteiFieldCount);
+    }
+
+    void PrintLoadCase(int kase)
+    {
+        m_job.InitSyou();
+        m_job.m_pInsAll->SetReturn();
+        const AnteiCase subject = AnteiCase::Examined(m_case, kase);
+        Sheet sheet(m_job, "FrontPage.qfm");
+        sheet.Put(0, {"", kTitles[kase], N3(subject.pRet->m_dX), N3(subject.pRet->m_dY)});
+        sheet[705] = m_case.GetName();
+        sheet.PutCaseTexts(706);
+        sheet[709] = subject.form.GetYohekiName();
+        sheet.Emit(0);
+
+        if (subject.antei.IsJudged()) {
+            m_job.SetInsatuAntei_3_DoatuPos(subject);
+            m_job.SetInsatuAntei_3_DoatuGraph(subject);
+            m_job.SetInsatuAntei_3_DoatuWeight(subject);
+            m_job.SetInsatuAntei_3_DoatuPow(subject);
+        }
+        m_job.SetInsatuAntei_4_Suiatu(subject);
+        m_job.SetInsatuAntei_5_OtherKaju(subject);
+        if (kase == LOADCASE_SYOUGEKI)
+            m_job.SetInsatuAntei_6_Syougeki(subject);
+        if (subject.antei.IsJudged())
+            m_job.SetInsatuAntei_6_Calculation(subject);
+        for (int pos = 0; pos < 3; ++pos) {
+            if (subject.pRet->m_pTatekabe[pos]->GetDanAntei(kase)->IsJudged())
+                PrintStemEarthPressure(subject.AtStem(pos));
+        }
+        if (kase != LOADCASE_SYOUGEKI)
+            return;
+
+        const AnteiCase deposited = AnteiCase::Examined(m_case, LOADCASE_HOUKAI_TAISEKI);
+        m_job.SetInsatuAntei_7_Hosoku(deposited);
+        m_job.SetInsatuAntei_8_Houkai(deposited);
+        m_job.SetInsatuAntei_8_HoukaiWeight(deposited);
+        m_job.SetInsatuAntei_8_Hekimen(deposited);
+        m_job.SetInsatuAntei_8_HekimenWeight(deposited);
+        m_job.SetInsatuAntei_8_Syuukei(deposited);
+        m_job.SetInsatuAntei_4_Suiatu(deposited);
+        m_job.SetInsatuAntei_5_OtherKaju(deposited);
+        m_job.SetInsatuAntei_6_Calculation(deposited);
+        for (int pos = 0; pos < 3; ++pos) {
+            if (!deposited.pRet->m_pTatekabe[pos]->GetDanAntei(LOADCASE_HOUKAI_TAISEKI)->IsJudged())
+                continue;
+            const AnteiCase atStem = deposited.AtStem(pos);
+            m_job.KaiPage(1);
+            m_job.SetInsatuAntei_8_Houkai(atStem);
+            m_job.SetInsatuAntei_8_HoukaiWeight(atStem);
+            m_job.SetInsatuAntei_8_HekimenWeight(atStem);
+        }
+    }
+
+    // As the stress checks print it for a check position.
+    void PrintStemEarthPressure(const AnteiCase& atStem)
+    {
+        if (!atStem.antei.m_Doatu.bData)
+            return;
+        m_job.KaiPage(1);
+        m_job.SetInsatuAntei_3_DoatuGraph(atStem);
+        m_job.SetInsatuAntei_3_DoatuWeight(atStem);
+        m_job.SetInsatuAntei_3_DoatuPow(atStem);
+    }
+
+    CStageManage& m_job;
+    const CCase& m_case;
+};
+
+namespace {
+
+// The names of all picture frames of the job, in the order of the pages.
+QStringList FrameNames(const CInsAll3& writer)
+{
+    QStringList names;
+    for (const print::Page& page : writer.m_PageList) {
+        for (const auto& frame : page.frames)
+            names << frame.name;
+    }
+    return names;
+}
+
+class EveryDesign : public testing::TestWithParam<int>
+{
+};
+
+} // namespace
+
+TEST_P(EveryDesign, PrintsTheEarthPressureAndStabilitySoundly)
+{
+    const ReportDesign& design = ReportDesigns()[GetParam()];
+    TestHost host;
+    host.Open(design.example, design.edits);
+    const CCalcRet* pRet = host.Case().GetExam();
+    ASSERT_TRUE(pRet && pRet->IsPlaced());
+
+    Report report(host, [&](CInsAll3& writer) { StabilityChapters(host).PrintAll(writer); });
+    report.SavePictures(QString("chapters-") + design.name);
+    ASSERT_GT(report.PageCount(), 0);
+    for (const print::Page& page : report.writer.m_PageList)
+        EXPECT_FALSE(page.text.trimmed().isEmpty() && page.frames.empty());
+    EXPECT_EQ(report.EmptyFrames().join(' ').toStdString(), "");
+
+    // Each graph of trial wedges is named for its own result, the check position included.
+    static const QRegularExpression graphName("^土圧関係図-(.+?)(検討[1-3])?$");
+    for (const QString& name : FrameNames(report.writer)) {
+        const QRegularExpressionMatch match = graphName.match(name);
+        if (!match.hasMatch())
+            continue;
+        const FigureKey key = FigureKey::Parse(name);
+        ASSERT_NE(key.kase, FigureKey::kNone) << name.toStdString();
+        const CAntei* result = FigureResult(&host.Case(), pRet, key.kase, key.pos);
+        ASSERT_TRUE(result) << name.toStdString();
+        const auto& trials = key.kase == LOADCASE_HOUKAI_BUBUN ? result->m_HoukaiSikouArray : result->m_SikouArray;
+        EXPECT_GT(trials.size(), 1u) << name.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reports, EveryDesign, testing::Range(0, int(ReportDesigns().size())),
+                         [](const auto& test) { return ReportDesigns()[test.param].name; });
