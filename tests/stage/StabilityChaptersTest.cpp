@@ -32,11 +32,17 @@ public:
         writer.SetEnd();
     }
 
-    // Chapter 6 alone, of a result that the test makes.
+    // Chapter 6 alone, or the weights of the wedge alone, of a result that the test makes.
     void PrintCalculation(CInsAll3& writer, const AnteiCase& subject)
     {
         Start(writer);
         m_job.SetInsatuAntei_6_Calculation(subject);
+        writer.SetEnd();
+    }
+    void PrintWeights(CInsAll3& writer, const AnteiCase& subject)
+    {
+        Start(writer);
+        m_job.SetInsatuAntei_3_DoatuWeight(subject);
         writer.SetEnd();
     }
 
@@ -47,6 +53,8 @@ private:
         m_job.InitInsatu();
         writer.SetStart(&m_job.m_PrnData, m_job.m_strPrnPath);
         m_job.ResetFields(kAnteiFieldCount);
+        Sheet(m_job, "").Put(1, {kTitles[LOADCASE_USUAL]});
+        Sheet(m_job, "")[705] = m_case.GetName();
     }
 
     void PrintLoadCase(int kase)
@@ -163,7 +171,111 @@ TEST_P(EveryDesign, PrintsTheEarthPressureAndStabilitySoundly)
         const auto& trials = key.kase == LOADCASE_HOUKAI_BUBUN ? result->m_HoukaiSikouArray : result->m_SikouArray;
         EXPECT_GT(trials.size(), 1u) << name.toStdString();
     }
+    // No other figure is taken for one of a check position.
+    for (const QString& name : FrameNames(report.writer))
+        EXPECT_TRUE(name.startsWith("土圧関係図") || !name.contains("検討")) << name.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, EveryDesign, testing::Range(0, int(ReportDesigns().size())),
                          [](const auto& test) { return ReportDesigns()[test.param].name; });
+
+namespace {
+
+// The texts of the fields of a template's blocks, in the order of the blocks.
+QStringList Blocks(const Report& report, const QString& templateName)
+{
+    QStringList blocks;
+    for (const print::Emission& emission : report.writer.Emissions()) {
+        if (emission.templ == templateName)
+            blocks << emission.blocks;
+    }
+    return blocks;
+}
+
+} // namespace
+
+TEST(StabilityCalculation, PrintsTheSlidingFactorCutDownSoThatItNeverReachesTheRequiredOneByRounding)
+{
+    TestHost host;
+    host.Open("catch-wall");
+    const AnteiCase examined = AnteiCase::Examined(host.Case(), LOADCASE_USUAL);
+    const struct {
+        double factor;
+        int verdict;
+        const char* printed;
+        const char* sign;
+    } cases[] = {
+        {1.485, HANTEI_OUT, "1.48", "＜"},
+        {1.4999, HANTEI_OUT, "1.49", "＜"},
+        {1.5, HANTEI_OK, "1.50", "≧"},
+        {3.96789, HANTEI_OK, "3.96", "≧"},
+    };
+    for (const auto& [factor, verdict, printed, sign] : cases) {
+        CAntei result = examined.antei;
+        result.m_dKatudouFs = factor;
+        result.m_nKatudouHantei = verdict;
+        const AnteiCase subject{examined.kase,  result,         examined.form, examined.constants,
+                                examined.earth, examined.loads, examined.pRet, examined.pImpact};
+        Report report(host, [&](CInsAll3& writer) { StabilityChapters(host).PrintCalculation(writer, subject); });
+        EXPECT_EQ(report.Field("Antei_6_Calculation.qfm", 371), QStringList{printed});
+        EXPECT_EQ(report.Field("Antei_6_Calculation.qfm", 372), QStringList{sign});
+        EXPECT_EQ(report.Field("Antei_6_Calculation.qfm", 81), QStringList{"1.5"});
+    }
+}
+
+TEST(StabilityCalculation, ChecksOverturningAndBearingWithoutAHorizontalForce)
+{
+    TestHost host;
+    host.Open("catch-wall");
+    const AnteiCase examined = AnteiCase::Examined(host.Case(), LOADCASE_USUAL);
+    CAntei result = examined.antei;
+    result.m_Goukei.dH = 0.0;
+    result.m_dKatudouFs = NO_VALUE;
+    result.m_nKatudouHantei = HANTEI_OK;
+    const AnteiCase subject{examined.kase,  result,         examined.form, examined.constants,
+                            examined.earth, examined.loads, examined.pRet, examined.pImpact};
+    Report report(host, [&](CInsAll3& writer) { StabilityChapters(host).PrintCalculation(writer, subject); });
+    const QStringList blocks = Blocks(report, "Antei_6_Calculation.qfm");
+    EXPECT_FALSE(blocks.contains("4"));
+    for (const char* block : {"16", "5", "15"})
+        EXPECT_TRUE(blocks.contains(block)) << block;
+    EXPECT_TRUE(blocks.contains("6") || Blocks(report, "Antei_6_Calculation2.qfm").contains("0"));
+    EXPECT_TRUE(blocks.contains("10") || blocks.contains("11") || blocks.contains("12"));
+}
+
+TEST(StabilityChapters, NameTheLoadsOfTheCollapsedSoilByTheNormalConditionsItWasCalculatedWith)
+{
+    TestHost host;
+    const ReportDesign& design = *std::ranges::find(ReportDesigns(), QString("LeaningBImpactWet"),
+                                                    [](const auto& d) { return QString(d.name); });
+    host.Open(design.example, design.edits);
+    const CCalcRet& ret = *host.Case().GetExam();
+    ASSERT_NE(ret.m_KajuCond[0].m_OtherKaju[0].m_strName, ret.m_KajuCond[1].m_OtherKaju[0].m_strName);
+
+    Report report(host, [&](CInsAll3& writer) { StabilityChapters(host).PrintAll(writer); });
+    QStringList names;
+    for (const print::Emission& emission : report.writer.Emissions()) {
+        if (emission.templ == "Antei_5_OtherKaju.qfm" && emission.fields.contains(225))
+            names << emission.fields.at(225);
+    }
+    ASSERT_FALSE(names.isEmpty());
+    // Load cases 0, 4 and 5, which all take the normal loads.
+    EXPECT_EQ(names, QStringList(names.size(), ret.m_KajuCond[0].m_OtherKaju[0].m_strName));
+}
+
+TEST(StabilityChapters, ShowTheSoilBelowTheWaterWhicheverBlockOfTheWedgeItIsIn)
+{
+    TestHost host;
+    host.Open("catch-wall");
+    const AnteiCase examined = AnteiCase::Examined(host.Case(), LOADCASE_USUAL);
+    CAntei result = examined.antei;
+    ASSERT_EQ(result.m_BubunArray.size(), 2u);
+    result.m_BubunArray[0].dA2 = 0.0;
+    result.m_BubunArray[1].dA2 = 0.5;
+    const AnteiCase subject{examined.kase,  result,         examined.form, examined.constants,
+                            examined.earth, examined.loads, examined.pRet, examined.pImpact};
+    Report report(host, [&](CInsAll3& writer) { StabilityChapters(host).PrintWeights(writer, subject); });
+    EXPECT_EQ(Blocks(report, "Antei_3_DoatuWeight.qfm"), QStringList{"8"});
+    EXPECT_EQ(report.Field("Antei_3_DoatuWeight.qfm", 317), QStringList{"0.500"});
+    EXPECT_EQ(report.Field("Antei_3_DoatuWeight.qfm", 316), QStringList{"0.000"});
+}

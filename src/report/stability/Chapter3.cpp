@@ -70,6 +70,7 @@ int PutWedgeFormula(const Sheet& sheet, const CAntei& antei, double phi)
     sheet[61] = AngleText(antei.m_dOmega);
     sheet[41] = N45(phi, 4, 60);
     sheet[54] = N45(antei.m_dAlpha, 7, 62);
+    sheet[740] = N45(antei.m_dAlpha, 7, 62);
     sheet[50] = N45(antei.m_dDelta, 6, 62);
     sheet[69] = N45(antei.m_dTheta, 6, 62);
     if (count >= 1)
@@ -119,12 +120,12 @@ void CStageManage::SetInsatuAntei_3_DoatuPos(const AnteiCase& subject)
     sheet.Emit(IsJisinCase(kase) ? 13 : 12, kKeepWithNext);
 
     const CCalcCond& earth = subject.earth;
-    sheet[61] = N45(earth.m_dOmegaFrom, 6, 62);
+    sheet[61] = AngleText(earth.m_dOmegaFrom);
     if (earth.m_bFixAngle) {
         sheet.Emit(14);
     } else {
-        sheet[62] = N45(earth.m_dOmegaTo, 6, 62);
-        sheet[63] = N45(earth.m_dOmegaStep, 6, 62);
+        sheet[62] = AngleText(earth.m_dOmegaTo);
+        sheet[63] = AngleText(earth.m_dOmegaStep);
         sheet.Emit(15);
     }
 }
@@ -172,6 +173,7 @@ void CStageManage::SetInsatuAntei_3_DoatuWeight(const AnteiCase& subject)
         return;
     Sheet sheet(*this, kDoatuWeight);
     PutSubject(sheet, subject);
+    sheet[400] = ImpactCaption(subject.kase);
     sheet[61] = AngleText(antei.m_dOmega);
     const std::vector<DOATU_BUBUN>& blocks = antei.m_BubunArray;
     const int count = int(blocks.size());
@@ -214,6 +216,7 @@ void CStageManage::SetInsatuAntei_3_DoatuPow(const AnteiCase& subject)
     if (count < 1)
         return;
     PutSubject(sheet, subject);
+    sheet[400] = ImpactCaption(subject.kase);
     PutWedgeFormula(sheet, antei, subject.earth.m_dPhi);
     sheet[737] = N45(subject.constants.m_dKh, 4, 63);
 

@@ -19,8 +19,8 @@ void CStageManage::SetInsatuAntei_7_Hosoku(const AnteiCase& subject)
     first[455] = NBk(impact.m_dSyamenH, 3);
     first[456] = NBk(subject.pImpact->m_dBeta, 1);
     EmitImpactWallBlock(first, wall, 11);
-    first.Emit(13);
-    first.BreakPage();
+    // The volume stays with the way it was found.
+    first.Emit(13, kKeepWithNext);
     first.Emit(subject.pImpact->m_nVWMethod == 0 ? 14 : 15);
 
     Sheet second(*this, "Antei_7_Hosoku2.qfm");

@@ -52,9 +52,9 @@ void CStageManage::SetInsatuAntei_8_Houkai(const AnteiCase& subject)
     PutSubject(sheet, subject);
     if (wholeWall) {
         Sheet(*this, "Antei_8_HoukaiFlow.qfm").Emit(0);
-        sheet[450] = NBk(conditions.m_dOmegaFrom, 0);
-        sheet[451] = NBk(conditions.m_dOmegaTo, 0);
-        sheet[455] = NBk(conditions.m_dOmegaStep, 0);
+        sheet[450] = AngleText(conditions.m_dOmegaFrom);
+        sheet[451] = AngleText(conditions.m_dOmegaTo);
+        sheet[455] = AngleText(conditions.m_dOmegaStep);
         sheet[456] = NBk(conditions.m_dPhi, 1);
         sheet[457] = NBk(conditions.m_dGamma, 1);
         EmitImpactWallBlock(sheet, subject.WallNumber(), 6, kKeepWithNext);
@@ -99,6 +99,7 @@ void CStageManage::SetInsatuAntei_8_HoukaiWeight(const AnteiCase& subject)
     Sheet formula(*this, "Antei_8_HoukaiWeight2.qfm");
     PutAlphaWithSign(formula, antei.m_dHoukaiAlpha);
     formula[424] = NBk(std::abs(antei.m_dHoukaiAlpha), 3);
+    formula[740] = NBk(antei.m_dHoukaiAlpha, 3);
     formula[306] = NBk(antei.m_dHoukaiA, 3);
     formula[309] = NBk(antei.m_dHoukaiP, 3);
     formula[452] = NBk(antei.m_dHoukaiOmega, 0);
@@ -131,12 +132,12 @@ void CStageManage::SetInsatuAntei_8_Hekimen(const AnteiCase& subject)
     PutSubject(sheet, subject);
     EmitImpactWallBlock(sheet, subject.WallNumber(), 11, kKeepWithNext);
     const CCalcCond& earth = subject.earth;
-    sheet[61] = NBk(earth.m_dOmegaFrom, 3);
+    sheet[61] = AngleText(earth.m_dOmegaFrom);
     if (earth.m_bFixAngle) {
         sheet.Emit(12);
     } else {
-        sheet[62] = NBk(earth.m_dOmegaTo, 3);
-        sheet[63] = NBk(earth.m_dOmegaStep, 3);
+        sheet[62] = AngleText(earth.m_dOmegaTo);
+        sheet[63] = AngleText(earth.m_dOmegaStep);
         sheet.Emit(13);
     }
     SetInsatuAntei_3_DoatuGraph(subject);

@@ -3,9 +3,9 @@
 // Besides the fields of their tables these pages put the values that the formulas need into spare fields:
 // 730 X and 731 Xu (the thrusts of the upper blocks), 732 δ1, 733 H and 734 V of the earth pressure, 735 α + δ,
 // 736 the crack depth Zc (or empty), 737 kh, 738 the note on a governing angle at an end of the range (or empty),
-// 739 the name of the frame of the earth-pressure graph, 741 to 743 the soil weights of the blocks. The page of the
-// impact force puts its inputs into 744 to 749 (ρm, g, hsm, H, θu, θd), 446 to 449 (Xb, σ, c, m) and 455 to 457
-// (fb, φd, α′); the capture page V and W into 446 and 447.
+// 739 the name of the frame of the earth-pressure graph, 740 α with its sign, 741 to 743 the soil weights of the
+// blocks. The page of the impact force puts its inputs into 744 to 749 (ρm, g, hsm, H, θu, θd), 446 to 449 (Xb, σ, c,
+// m) and 455 to 457 (fb, φd, α′); the capture page V and W into 446 and 447.
 #pragma once
 
 #include "report/stability/Fields.h"
