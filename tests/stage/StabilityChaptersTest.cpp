@@ -8,6 +8,7 @@
 #include "support/ReportDesigns.h"
 
 #include <QRegularExpression>
+#include <set>
 
 // Prints chapters of the stability report as the report of a load case calls them, without the chapters before.
 class StabilityChapters
@@ -278,4 +279,36 @@ TEST(StabilityChapters, ShowTheSoilBelowTheWaterWhicheverBlockOfTheWedgeItIsIn)
     EXPECT_EQ(Blocks(report, "Antei_3_DoatuWeight.qfm"), QStringList{"8"});
     EXPECT_EQ(report.Field("Antei_3_DoatuWeight.qfm", 317), QStringList{"0.500"});
     EXPECT_EQ(report.Field("Antei_3_DoatuWeight.qfm", 316), QStringList{"0.000"});
+}
+
+// Between them the designs print every block of these chapters' templates, so that none is left unread.
+TEST(StabilityChapters, ReachEveryBlockOfTheirTemplates)
+{
+    std::map<QString, std::set<int>> printed;
+    for (const ReportDesign& design : ReportDesigns()) {
+        TestHost host;
+        host.Open(design.example, design.edits);
+        Report report(host, [&](CInsAll3& writer) { StabilityChapters(host).PrintAll(writer); });
+        for (const print::Emission& emission : report.writer.Emissions()) {
+            for (const QString& block : emission.blocks.split(','))
+                printed[emission.templ].insert(block.toInt());
+        }
+    }
+    // The wall on fill has a report of its own, the facings take no water, and a wedge of collapsed soil alone is
+    // never cut in three. Nor has a design been found whose wedge of collapsed soil bends on the natural ground.
+    const QStringList elsewhere = {"Antei_3_DoatuGraph.qfm:8", "Antei_4_Suiatu.qfm:5", "Antei_4_Suiatu.qfm:6",
+                                   "Antei_4_Suiatu.qfm:7", "Antei_4_Suiatu.qfm:8"};
+    const QRegularExpression twoBlocksOfCollapsedSoil("^Antei_8_HoukaiWeight(1.qfm:(7|8|9|1[0-5])|2.qfm:1)$");
+    QStringList unread;
+    for (const auto& [name, blocks] : printed) {
+        if (!name.startsWith("Antei_"))
+            continue;
+        for (const int block : CInsAll3::BlocksOf(TemplateFolder() + name)) {
+            const QString named = name + ":" + QString::number(block);
+            if (!blocks.contains(block) && !elsewhere.contains(named) &&
+                !twoBlocksOfCollapsedSoil.match(named).hasMatch())
+                unread << named;
+        }
+    }
+    EXPECT_EQ(unread.join(' ').toStdString(), "");
 }

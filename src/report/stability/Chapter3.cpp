@@ -159,8 +159,6 @@ void CStageManage::SetInsatuAntei_3_DoatuGraph(const AnteiCase& subject)
         sheet[739] = FigureName("土圧関係図", kase, subject.pos);
         if (const int block = GraphBlock(kase); block >= 0)
             sheet.Emit(block);
-        else
-            sheet.Emit(3);
     }
     if (wholeWall || count > 1)
         sheet.BreakPage();
