@@ -1,6 +1,7 @@
 // The chapters on earth pressure, water, other loads, stability, capture and the collapsed soil, printed for every
 // design of the table, and the faults that they must not have.
 #include "core/model/Case.h"
+#include "core/model/Design.h"
 #include "print/InsAll3.h"
 #include "report/figures/Figures.h"
 #include "report/stability/Fields.h"
@@ -30,6 +31,7 @@ public:
                 continue;
             PrintLoadCase(kase);
         }
+        PrintWallOnFill();
         writer.SetEnd();
     }
 
@@ -108,6 +110,25 @@ private:
             m_job.SetInsatuAntei_8_HoukaiWeight(atStem);
             m_job.SetInsatuAntei_8_HekimenWeight(atStem);
         }
+    }
+
+    // The chapters that the report of the wall on fill shares with the others.
+    void PrintWallOnFill()
+    {
+        const CDesign& design = m_case.GetDesign();
+        const CKotei& kotei = design.m_Kotei;
+        if (!kotei.IsCalculated())
+            return;
+        CCalcCond earth;
+        earth.m_nDoatuKind = CCalcCond::kFill;
+        earth.m_dGamma = kotei.m_dPerWeight;
+        earth.m_dPhi = kotei.m_dResist;
+        const AnteiCase subject{LOADCASE_KOTEI,    *kotei.m_pAntei, *kotei.m_FormCond.GetActiveForm(),
+                                design.m_Property, earth,           {}};
+        m_job.InitSyou();
+        m_job.m_pInsAll->SetReturn();
+        m_job.SetInsatuAntei_3_DoatuGraph(subject);
+        m_job.SetInsatuAntei_6_Calculation(subject);
     }
 
     // As the stress checks print it for a check position.
@@ -294,10 +315,10 @@ TEST(StabilityChapters, ReachEveryBlockOfTheirTemplates)
                 printed[emission.templ].insert(block.toInt());
         }
     }
-    // The wall on fill has a report of its own, the facings take no water, and a wedge of collapsed soil alone is
+    // The facings take no water, and a wedge of collapsed soil alone is
     // never cut in three. Nor has a design been found whose wedge of collapsed soil bends on the natural ground.
-    const QStringList elsewhere = {"Antei_3_DoatuGraph.qfm:8", "Antei_4_Suiatu.qfm:5", "Antei_4_Suiatu.qfm:6",
-                                   "Antei_4_Suiatu.qfm:7", "Antei_4_Suiatu.qfm:8"};
+    const QStringList elsewhere = {"Antei_4_Suiatu.qfm:5", "Antei_4_Suiatu.qfm:6", "Antei_4_Suiatu.qfm:7",
+                                   "Antei_4_Suiatu.qfm:8"};
     const QRegularExpression twoBlocksOfCollapsedSoil("^Antei_8_HoukaiWeight(1.qfm:(7|8|9|1[0-5])|2.qfm:1)$");
     QStringList unread;
     for (const auto& [name, blocks] : printed) {
