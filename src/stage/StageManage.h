@@ -93,6 +93,7 @@ private:
     void SetInsatuAntei_2_Jiju(const AnteiCase& subject);
     void SetInsatuAntei_2_Moment(const AnteiCase& subject);
     void SetInsatuAntei_3_DoatuPos(const AnteiCase& subject);
+    // The graph's frame is named for the subject, its check position included: nothing need be appended to it.
     void SetInsatuAntei_3_DoatuGraph(const AnteiCase& subject);
     void SetInsatuAntei_3_DoatuWeight(const AnteiCase& subject);
     void SetInsatuAntei_3_DoatuPow(const AnteiCase& subject);
