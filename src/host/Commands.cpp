@@ -5,6 +5,9 @@
 #include "inputdlg/PricePropertyDlg.h"
 #include "inputdlg/PropertyDlg.h"
 #include "inputdlg/SliceConditionDlg.h"
+#include "report/dialogs/PrintOutDlg.h"
+#include "rundlg/fill/CalcKoteiDlg.h"
+#include "rundlg/result/CompareDlg.h"
 #include "stage/Stage0.h"
 
 namespace {
@@ -75,6 +78,8 @@ const std::vector<Command>& Commands()
                      [](const CCase& c) { return c.GetCalcRetCount() > 0; }),
         StageCommand(kTrial, 5, "計算結果の一覧", "計算した案を比べ、照査する案と比較表に載せる案を選びます。",
                      [](const CCase& c) { return c.GetExam() != nullptr; }),
+        {.group = kTrial, .caption = "盛土部擁壁の安定計算", .hint = "ケースとは別に、盛土の上に立つ擁壁の安定を計算します。",
+         .run = Modal(&CCalcKoteiDlg::SetKoteiData, &CDesign::m_Kotei), .separated = true},
 
         StageCommand(kPocket, 1, "ポケット量の照査", "照査する案のポケットに不安定土塊が収まるかを調べます。衝撃力を検討しないときに使います。",
                      [](const CCase& c) { return c.m_Pocket.m_nHantei != HANTEI_NONE; }),
@@ -89,6 +94,15 @@ const std::vector<Command>& Commands()
         StageCommand(kSlope, 14, "繰り返し円弧計算", "安全率が最小になる円弧を探します。",
                      [](const CCase& c) { return c.m_pSearchStamp != nullptr; }),
 
+        {.group = kOutput, .caption = "印刷設定", .hint = "印刷する章を選び、印刷、プレビュー、Word出力をします。",
+         .run = [](MainWindow& window) {
+             CPrintOutDlg dialog;
+             dialog.SetCase(&window.Case());
+             dialog.DoModal();
+         },
+         .company = Command::kWithDialogs, .shortcut = "Ctrl+P"},
+        {.group = kOutput, .caption = "比較表作成", .hint = "比較表に載せる案と順番、最終的に採用する案を選び、比較表を印刷します。",
+         .run = Modal(&CCompareDlg::SetCompare, &CDesign::m_Compare), .company = Command::kWithDialogs},
         {.group = kOutput, .caption = "CAD出力", .hint = "選択した案の断面図をDXFファイルに保存します。",
          .run = &MainWindow::ExportCad, .company = Command::kWithDialogs},
 

@@ -1,10 +1,65 @@
 #include "stage/Stage3.h"
 
+#include "common/HostMessages.h"
+#include "core/model/Case.h"
 #include "inputdlg/AnteiConditionDlg.h"
+#include "rundlg/slope/EnkoKeijouDlg.h"
+#include "rundlg/slope/RepEnkoCalcDlg.h"
+#include "rundlg/slope/RepEnkoFilterDlg.h"
+#include "rundlg/slope/SiteiSuberiDlg.h"
+
+CStage3::~CStage3()
+{
+    CStage3::ClearDlg();
+}
+
+CEnkoKeijouDlg* CStage3::GetEnkoKeijouDlg() const
+{
+    return m_pEnkoKeijouDlg;
+}
+
+void CStage3::ResetEnkoKeijouDlgHandle()
+{
+    m_pEnkoKeijouDlg = nullptr;
+}
 
 int CStage3::DoCommand(int id)
 {
-    return RunCommand(this, id, {{1, &CStage3::Command301}});
+    return RunCommand(this, id,
+                      {{1, &CStage3::Command301},
+                       {2, &CStage3::Command302},
+                       {8, &CStage3::Command308},
+                       {10, &CStage3::Command310},
+                       {11, &CStage3::Command311},
+                       {14, &CStage3::Command314}});
+}
+
+void CStage3::OnLButtonDown(ViewInf* pVif, CDPoint* pPoint)
+{
+    if (m_pEnkoKeijouDlg)
+        m_pEnkoKeijouDlg->OnLButtonDown(pVif, pPoint);
+}
+
+void CStage3::OnMouseMove(ViewInf* pVif, CDPoint* pPoint)
+{
+    if (m_pEnkoKeijouDlg)
+        m_pEnkoKeijouDlg->OnMouseMove(pVif, pPoint);
+}
+
+void CStage3::Draw(ViewInf* pVif)
+{
+    // A search has nothing to say about the designated slip surface.
+    if (m_pCase->IsRepeatCase())
+        GetRepEngine()->Draw(pVif);
+    if (const CSpSuberi* face = m_pCase->GetRepSlideFace())
+        face->Draw(pVif, 0, -1, -1);
+}
+
+void CStage3::ClearDlg()
+{
+    // Closing it from here deletes it as every close does.
+    if (CEnkoKeijouDlg* dialog = std::exchange(m_pEnkoKeijouDlg, nullptr))
+        dialog->DestroyWindow();
 }
 
 void CStage3::Command301()
@@ -12,4 +67,66 @@ void CStage3::Command301()
     CAnteiConditionDlg dialog;
     dialog.SetCase(m_pCase);
     dialog.DoModal();
+}
+
+void CStage3::Command302()
+{
+    m_pCase->SetRepeatCase(false);
+    SendRefresh();
+    InputShape(nullptr, SHAPE_SLIP);
+}
+
+void CStage3::Command308()
+{
+    m_pCase->SetRepeatCase(false);
+    SendRefresh();
+    if (!m_pCase->GetExam()) {
+        AfxMessageBox("計算結果から照査対象データを選択してください。");
+        return;
+    }
+    if (m_pCase->CheckValidDataSetting())
+        return;
+    CSiteiSuberiDlg dialog;
+    dialog.SetCase(m_pCase);
+    dialog.SetViewInf(m_pVif);
+    dialog.SetRepEngine(GetRepEngine());
+    dialog.DoModal();
+}
+
+void CStage3::Command310()
+{
+    m_pCase->SetRepeatCase(true);
+    SendRefresh();
+    // One at a time: a second command brings the open one forward.
+    if (m_pEnkoKeijouDlg) {
+        m_pEnkoKeijouDlg->ShowWindow(SW_SHOWNORMAL);
+        return;
+    }
+    auto* dialog = new CEnkoKeijouDlg(GetRepEngine());
+    dialog->SetStage(this);
+    dialog->SetCase(m_pCase);
+    dialog->Create();
+    dialog->ShowWindow(SW_SHOWNORMAL);
+    m_pEnkoKeijouDlg = dialog;
+}
+
+void CStage3::Command311()
+{
+    m_pCase->SetRepeatCase(true);
+    SendRefresh();
+    CRepEnkoFilterDlg dialog;
+    dialog.SetRepeateKey(GetRepEngine()->GetRepKeyPtr());
+    dialog.DoModal();
+}
+
+void CStage3::Command314()
+{
+    m_pCase->SetRepeatCase(true);
+    SendRefresh();
+    CRepEnkoCalcDlg dialog;
+    dialog.SetCase(m_pCase);
+    dialog.SetViewInf(m_pVif);
+    dialog.SetRepEngine(GetRepEngine());
+    dialog.DoModal();
+    SendRefresh();
 }

@@ -43,6 +43,8 @@ public:
 
     // The auxiliary (hokyo) slip surfaces A, B and C
     void DrawABC(ViewInf* pVif) const;
+    // In a search, the entered slip surfaces A, B and C that the case shows, with their labels.
+    void DrawShownSurfaces(ViewInf* pVif) const;
     const CSpSuberi* GetInsatuSuberimen(int i) const;
 
     // Numbers. With bUnit, `precision` is a unit code; without it, the number of decimals.

@@ -50,6 +50,9 @@ public:
     void KaiPage(int n);
     // So many blank lines.
     void PrintGyokan(int n);
+    // Merges the vertices of the ground and groundwater lines into the rows of the design report's table, by x.
+    void SortInpZahyo();
+    const CInpZahyoList& GetInpZahyoList() const { return m_InpZahyoList; }
 
     // The figures of the pages (report/figures; Figures.h says how a chapter adds one)
 
@@ -68,7 +71,7 @@ public:
 
 private:
     friend class Sheet;
-    friend class StabilityChapters; // prints single chapters of the stability report in tests
+    friend class StabilityChapterPrinter; // prints single chapters of the stability report in tests
 
     CStageBase& Stage() const { return *m_pStage[m_nStage]; }
 
@@ -77,15 +80,31 @@ private:
     // The head of a chapter: empties the field array and gives it its size.
     void ResetFields(int size) { m_PrnData.assign(size, QString()); }
 
-    // The design report
+    // The design report (report/chapter)
+    void SetInsatuReport();
 
     // The lists, the pocket check and the comparison
     void SetInsatuTrial();
     void SetInsatuPocket();
+    // The detail and the stresses of candidate iPrintDataNum (0), or of the examined one (1).
+    void SetInsatuSyosai(int nKind);
+    void SetInsatuSyosaiOuryoku(int which);
+    void SetInsatuHikaku();
+    // One check of a plan in four fields from nIndex: the value, its limit, the sign between them and the verdict.
+    void SetInsatuHikakuAntei(int nIndex, double dValue, double dLimit, int nDecimals, const QString& strJudge,
+                              const QString& strOk, const QString& strNg);
+    void SetInsatuHikakuPlan(int order, const CCase& source, const CCalcRet& ret, bool chosen);
+    // The areas of the governing wedges: behind the whole examined wall, and behind the stem of iPrintDataNum.
+    void SetInsatuArea();
+    void SetInsatuAreaOuryoku();
 
     // The stability report (report/stability)
     void SetInsatuAntei_Main();
     void SetInsatuAntei_Detail(int kase);
+    // Chapter 9, the stress checks of the stem and of the toe slab, of gravity and leaning walls.
+    void SetInsatuAntei_Detail2(const AnteiCase& subject);
+    // The report of the wall on fill, which the host's design holds apart from the cases.
+    void SetInsatuAntei_Kotei();
     void SetInsatuAntei_1_Condition(const AnteiCase& subject);
     void SetInsatuAntei_1_TopKaju(const AnteiCase& subject);
     void SetInsatuAntei_1_OtherKaju(const AnteiCase& subject);
@@ -111,7 +130,20 @@ private:
 
     // Chapter 9 of the stability report: the stress checks
 
-    // The stability of the slope
+    // The stability of the slope (report/slope): the chapter on the external stability, then the detail of each state
+    void SetInsatuGaiteki();
+    void SetInsatuSlopeDetail(int nState);
+    void SetInsatuGaiteki_Main();
+    void SetInsatuGaiteki_1_Condition();
+    void SetInsatuGaiteki_2_Fs();
+    void SetInsatuGaiteki_3_Result();
+    void SetInsatuGaiteki_4_Final();
+    void SetInsatuDetail_1_Result(int nState);
+    void SetInsatuDetail_2_CalcRepeat(int nState);
+    void SetInsatuDetail_3_SliceList(int nState);
+    void SetInsatuDetail_4_SliceTotal(int nState);
+    void SetInsatuDetail_5_SliceName();
+    void SetInsatuDetail_6_SliceDetailTotal(int nState);
 
     static inline int iPrintDataNum = -1; // the candidate of PRNMODE_SYOSAI and PRNMODE_OURYOKU
 

@@ -165,3 +165,35 @@ TEST(EarthPressureGraph, KeepsTheWedgesRoundTheGoverningOneOnARoundAxisInsideIts
         EXPECT_TRUE(kept < 2 ? paper.IsEmpty() : paper.StaysInFrame());
     }
 }
+
+TEST(Figures, OfOneAuxiliarySlipSurfaceShowOnlyThatOneAndAChartWithoutValuesNothing)
+{
+    Frames frames(ExampleDesign("catch-wall"));
+    CCase& source = frames.Case();
+    for (double x : {4.0, 6.0, 8.0})
+        source.m_ShapeArray[SHAPE_SLIP].Add(CSpSuberi(Points{{x, 0}, {x + 8, -1}, {x + 20, 12}}));
+    CInsAll3 writer;
+    CStage3 stage;
+    stage.SetCasePtr(&source);
+    stage.SetInsAll(&writer);
+    const auto draw = [&](const QString& name) {
+        Paper paper({160, 100});
+        print::Page page;
+        page.frames = {{name, paper.frame}};
+        writer.m_pDrawPage = &page;
+        stage.DrawPrintPict(&paper.dc, &frames.view);
+        return paper.image;
+    };
+    const QImage all = draw("断面図"), a = draw("断面図Ａ"), b = draw("断面図Ｂ");
+    EXPECT_TRUE(all != a && all != b && a != b);
+    EXPECT_THAT(source.m_bShowABC, testing::Each(true));
+
+    // A surface that the case does not show is not drawn alone either.
+    source.m_bShowABC = {true, false, true};
+    const QImage hidden = draw("断面図Ｂ");
+    EXPECT_THAT(source.m_bShowABC, testing::ElementsAre(true, false, true));
+    source.m_bShowABC = {false, false, false};
+    EXPECT_TRUE(hidden == draw("断面図"));
+    source.SetF(NO_VALUE, 0);
+    EXPECT_TRUE(Inked(draw("粘着力と内部摩擦角関係図")).isEmpty());
+}

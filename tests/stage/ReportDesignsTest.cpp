@@ -20,15 +20,6 @@ std::vector<int> AllAvailable(const CCase& source)
     return flags;
 }
 
-void ExpectSoundPages(Report& report, const QString& name)
-{
-    report.SavePictures(name);
-    EXPECT_GT(report.PageCount(), 0);
-    for (const print::Page& page : report.writer.m_PageList)
-        EXPECT_FALSE(page.text.trimmed().isEmpty() && page.frames.empty());
-    EXPECT_EQ(report.EmptyFrames().join(' ').toStdString(), "");
-}
-
 class EveryChapter : public testing::TestWithParam<int>
 {
 };
@@ -46,7 +37,7 @@ TEST_P(EveryChapter, PrintsSoundly)
     host.Case().CreateGaitekiSuii();
 
     Report report(host, PRNMODE_SELECT, AllAvailable(host.Case()));
-    ExpectSoundPages(report, design.name);
+    report.ExpectSoundPages(design.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, EveryChapter, testing::Range(0, int(ReportDesigns().size())),

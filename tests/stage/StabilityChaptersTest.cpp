@@ -1,335 +1,289 @@
-// The chapters on earth pressure, water, other loads, stability, capture and the collapsed soil, printed for every
-// design of the table, and the faults that they must not have.
-#include "core/model/Case.h"
-#include "core/model/Design.h"
-#include "print/InsAll3.h"
-#include "report/figures/Figures.h"
-#include "report/stability/Fields.h"
-#include "support/Report.h"
+// The summary and the first two chapters of the stability report, printed for the table of designs: every block that
+// their writers can emit is reached, each wall gets its own blocks, and the pages are sound.
 #include "support/ReportDesigns.h"
 
-#include <QRegularExpression>
+#include "core/wall/CalcRet.h"
+#include "report/PrintChoices.h"
+#include "support/Paths.h"
+#include "support/Report.h"
+
 #include <set>
-
-// Prints chapters of the stability report as the report of a load case calls them, without the chapters before.
-class StabilityChapters
-{
-    static constexpr const char* kTitles[] = {"常時", "常時（堆積時）", "地震時", "地震時（堆積時）",
-                                              "衝撃力作用時、崩壊土砂堆積時"};
-
-public:
-    explicit StabilityChapters(TestHost& host) : m_job(host.manager), m_case(host.Case()) {}
-
-    // Every load case of the examined candidate, and the earth pressure at each check position of the stem.
-    void PrintAll(CInsAll3& writer)
-    {
-        Start(writer);
-        for (int kase = LOADCASE_USUAL; kase <= LOADCASE_SYOUGEKI; ++kase) {
-            if (!m_case.GetExam()->m_pAntei[kase]->IsJudged() && kase != LOADCASE_SYOUGEKI)
-                continue;
-            if (kase == LOADCASE_SYOUGEKI && !m_case.GetExam()->m_pAntei[LOADCASE_HOUKAI_TAISEKI]->IsJudged())
-                continue;
-            PrintLoadCase(kase);
-        }
-        PrintWallOnFill();
-        writer.SetEnd();
-    }
-
-    // Chapter 6 alone, or the weights of the wedge alone, of a result that the test makes.
-    void PrintCalculation(CInsAll3& writer, const AnteiCase& subject)
-    {
-        Start(writer);
-        m_job.SetInsatuAntei_6_Calculation(subject);
-        writer.SetEnd();
-    }
-    void PrintWeights(CInsAll3& writer, const AnteiCase& subject)
-    {
-        Start(writer);
-        m_job.SetInsatuAntei_3_DoatuWeight(subject);
-        writer.SetEnd();
-    }
-
-private:
-    void Start(CInsAll3& writer)
-    {
-        m_job.m_pInsAll = &writer;
-        m_job.InitInsatu();
-        writer.SetStart(&m_job.m_PrnData, m_job.m_strPrnPath);
-        m_job.ResetFields(kAnteiFieldCount);
-        Sheet(m_job, "").Put(1, {kTitles[LOADCASE_USUAL]});
-        Sheet(m_job, "")[705] = m_case.GetName();
-    }
-
-    void PrintLoadCase(int kase)
-    {
-        m_job.InitSyou();
-        m_job.m_pInsAll->SetReturn();
-        const AnteiCase subject = AnteiCase::Examined(m_case, kase);
-        Sheet sheet(m_job, "FrontPage.qfm");
-        sheet.Put(0, {"", kTitles[kase], N3(subject.pRet->m_dX), N3(subject.pRet->m_dY)});
-        sheet[705] = m_case.GetName();
-        sheet.PutCaseTexts(706);
-        sheet[709] = subject.form.GetYohekiName();
-        sheet.Emit(0);
-
-        if (subject.antei.IsJudged()) {
-            m_job.SetInsatuAntei_3_DoatuPos(subject);
-            m_job.SetInsatuAntei_3_DoatuGraph(subject);
-            m_job.SetInsatuAntei_3_DoatuWeight(subject);
-            m_job.SetInsatuAntei_3_DoatuPow(subject);
-        }
-        m_job.SetInsatuAntei_4_Suiatu(subject);
-        m_job.SetInsatuAntei_5_OtherKaju(subject);
-        if (kase == LOADCASE_SYOUGEKI)
-            m_job.SetInsatuAntei_6_Syougeki(subject);
-        if (subject.antei.IsJudged())
-            m_job.SetInsatuAntei_6_Calculation(subject);
-        for (int pos = 0; pos < 3; ++pos) {
-            if (subject.pRet->m_pTatekabe[pos]->GetDanAntei(kase)->IsJudged())
-                PrintStemEarthPressure(subject.AtStem(pos));
-        }
-        if (kase != LOADCASE_SYOUGEKI)
-            return;
-
-        const AnteiCase deposited = AnteiCase::Examined(m_case, LOADCASE_HOUKAI_TAISEKI);
-        m_job.SetInsatuAntei_7_Hosoku(deposited);
-        m_job.SetInsatuAntei_8_Houkai(deposited);
-        m_job.SetInsatuAntei_8_HoukaiWeight(deposited);
-        m_job.SetInsatuAntei_8_Hekimen(deposited);
-        m_job.SetInsatuAntei_8_HekimenWeight(deposited);
-        m_job.SetInsatuAntei_8_Syuukei(deposited);
-        m_job.SetInsatuAntei_4_Suiatu(deposited);
-        m_job.SetInsatuAntei_5_OtherKaju(deposited);
-        m_job.SetInsatuAntei_6_Calculation(deposited);
-        for (int pos = 0; pos < 3; ++pos) {
-            if (!deposited.pRet->m_pTatekabe[pos]->GetDanAntei(LOADCASE_HOUKAI_TAISEKI)->IsJudged())
-                continue;
-            const AnteiCase atStem = deposited.AtStem(pos);
-            m_job.KaiPage(1);
-            m_job.SetInsatuAntei_8_Houkai(atStem);
-            m_job.SetInsatuAntei_8_HoukaiWeight(atStem);
-            m_job.SetInsatuAntei_8_HekimenWeight(atStem);
-        }
-    }
-
-    // The chapters that the report of the wall on fill shares with the others.
-    void PrintWallOnFill()
-    {
-        const CDesign& design = m_case.GetDesign();
-        const CKotei& kotei = design.m_Kotei;
-        if (!kotei.IsCalculated())
-            return;
-        CCalcCond earth;
-        earth.m_nDoatuKind = CCalcCond::kFill;
-        earth.m_dGamma = kotei.m_dPerWeight;
-        earth.m_dPhi = kotei.m_dResist;
-        const AnteiCase subject{LOADCASE_KOTEI,    *kotei.m_pAntei, *kotei.m_FormCond.GetActiveForm(),
-                                design.m_Property, earth,           {}};
-        m_job.InitSyou();
-        m_job.m_pInsAll->SetReturn();
-        m_job.SetInsatuAntei_3_DoatuGraph(subject);
-        m_job.SetInsatuAntei_6_Calculation(subject);
-    }
-
-    // As the stress checks print it for a check position.
-    void PrintStemEarthPressure(const AnteiCase& atStem)
-    {
-        if (!atStem.antei.m_Doatu.bData)
-            return;
-        m_job.KaiPage(1);
-        m_job.SetInsatuAntei_3_DoatuGraph(atStem);
-        m_job.SetInsatuAntei_3_DoatuWeight(atStem);
-        m_job.SetInsatuAntei_3_DoatuPow(atStem);
-    }
-
-    CStageManage& m_job;
-    const CCase& m_case;
-};
 
 namespace {
 
-// The names of all picture frames of the job, in the order of the pages.
-QStringList FrameNames(const CInsAll3& writer)
+const QStringList kTemplates = {"Antei_MainList.qfm",      "FrontPage.qfm",          "Antei_1_Condition.qfm",
+                                "Antei_1_Condition2.qfm",  "Antei_1_TopKaju.qfm",    "Antei_1_OtherKaju.qfm",
+                                "Antei_1_I_Condition.qfm", "Antei_2_Usual_Jiju.qfm", "Antei_2_Jisin_Jiju.qfm",
+                                "Antei_2_Moment.qfm"};
+
+// The summary and every load case that can be printed.
+std::vector<int> StabilityFlags(const CCase& source)
 {
-    QStringList names;
-    for (const print::Page& page : writer.m_PageList) {
-        for (const auto& frame : page.frames)
-            names << frame.name;
+    std::vector<int> flags = {PRNCHK_ANTEI_MAIN};
+    const PrintFlags available = AvailableChapters(source);
+    for (const PrintFlag flag : kLoadCaseFlags) {
+        if (available[flag])
+            flags.push_back(flag);
     }
-    return names;
+    return flags;
 }
 
-class EveryDesign : public testing::TestWithParam<int>
+// What a report emitted of these templates: "template block", one for each block of each call.
+using Emitted = std::set<QString>;
+
+Emitted BlocksEmitted(const Report& report)
+{
+    Emitted emitted;
+    for (const print::Emission& emission : report.writer.Emissions()) {
+        if (kTemplates.contains(emission.templ)) {
+            for (const QString& block : emission.blocks.split(','))
+                emitted.insert(emission.templ + " " + block);
+        }
+    }
+    return emitted;
+}
+
+// The emissions of a template, each with the load case of the report it belongs to.
+std::vector<std::pair<QString, print::Emission>> ByLoadCase(const Report& report, const QString& templateName)
+{
+    std::vector<std::pair<QString, print::Emission>> found;
+    QString loadCase;
+    for (const print::Emission& emission : report.writer.Emissions()) {
+        if (emission.templ == "FrontPage.qfm")
+            loadCase = emission.fields.at(1);
+        else if (emission.templ == templateName)
+            found.emplace_back(loadCase, emission);
+    }
+    return found;
+}
+
+class StabilityChapters : public testing::TestWithParam<int>
 {
 };
 
 } // namespace
 
-TEST_P(EveryDesign, PrintsTheEarthPressureAndStabilitySoundly)
+TEST_P(StabilityChapters, PrintSoundlyWithTheBlocksOfTheirWall)
 {
     const ReportDesign& design = ReportDesigns()[GetParam()];
     TestHost host;
     host.Open(design.example, design.edits);
-    const CCalcRet* pRet = host.Case().GetExam();
-    ASSERT_TRUE(pRet && pRet->IsPlaced());
+    const CCalcRet& ret = *host.Case().GetExam();
+    const int number = ret.m_Form.GetYohekiNum();
 
-    Report report(host, [&](CInsAll3& writer) { StabilityChapters(host).PrintAll(writer); });
-    report.SavePictures(QString("chapters-") + design.name);
-    ASSERT_GT(report.PageCount(), 0);
-    for (const print::Page& page : report.writer.m_PageList)
-        EXPECT_FALSE(page.text.trimmed().isEmpty() && page.frames.empty());
-    EXPECT_EQ(report.EmptyFrames().join(' ').toStdString(), "");
+    Report report(host, PRNMODE_SELECT, StabilityFlags(host.Case()));
+    report.ExpectSoundPages(QString("stability-") + design.name);
+    const Emitted emitted = BlocksEmitted(report);
 
-    // Each graph of trial wedges is named for its own result, the check position included.
-    static const QRegularExpression graphName("^土圧関係図-(.+?)(検討[1-3])?$");
-    for (const QString& name : FrameNames(report.writer)) {
-        const QRegularExpressionMatch match = graphName.match(name);
-        if (!match.hasMatch())
-            continue;
-        const FigureKey key = FigureKey::Parse(name);
-        ASSERT_NE(key.kase, FigureKey::kNone) << name.toStdString();
-        const CAntei* result = FigureResult(&host.Case(), pRet, key.kase, key.pos);
-        ASSERT_TRUE(result) << name.toStdString();
-        const auto& trials = key.kase == LOADCASE_HOUKAI_BUBUN ? result->m_HoukaiSikouArray : result->m_SikouArray;
-        EXPECT_GT(trials.size(), 1u) << name.toStdString();
+    // Each chapter shows the wall being designed, and no other.
+    for (const char* jiju : {"Antei_2_Usual_Jiju.qfm", "Antei_2_Jisin_Jiju.qfm"}) {
+        for (const auto& [loadCase, emission] : ByLoadCase(report, jiju)) {
+            EXPECT_EQ(emission.blocks, QString::number(number)) << loadCase.toStdString();
+            // Chapter 2 begins a page of its own.
+            EXPECT_TRUE(emission.afterBreak) << loadCase.toStdString();
+        }
     }
-    // No other figure is taken for one of a check position.
-    for (const QString& name : FrameNames(report.writer))
-        EXPECT_TRUE(name.startsWith("土圧関係図") || !name.contains("検討")) << name.toStdString();
+    const int parts = int(ret.m_Form.Parts().size());
+    const QString weights = QString::number(parts >= 5 ? 3 : parts - 1);
+    for (const auto& [loadCase, emission] : ByLoadCase(report, "Antei_2_Moment.qfm")) {
+        const bool quake = loadCase.startsWith("地震時");
+        EXPECT_TRUE(emission.blocks == weights || (quake && emission.blocks == QString::number(5 + weights.toInt())))
+            << loadCase.toStdString() << " " << emission.blocks.toStdString();
+    }
+    const bool facing = ret.m_Form.GetActiveYohekiKind() == YOHEKI_FACING;
+    const QString dimensions =
+        facing ? QString("Antei_1_Condition2.qfm %1").arg(number - 5) : QString("Antei_1_Condition.qfm %1").arg(number);
+    EXPECT_TRUE(emitted.contains(dimensions)) << dimensions.toStdString();
+    // A facing takes no earth pressure, so the ground behind it carries nothing that it feels.
+    if (facing) {
+        EXPECT_FALSE(emitted.contains("Antei_1_TopKaju.qfm 0"));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Reports, EveryDesign, testing::Range(0, int(ReportDesigns().size())),
+INSTANTIATE_TEST_SUITE_P(Reports, StabilityChapters, testing::Range(0, int(ReportDesigns().size())),
                          [](const auto& test) { return ReportDesigns()[test.param].name; });
 
-namespace {
-
-// The texts of the fields of a template's blocks, in the order of the blocks.
-QStringList Blocks(const Report& report, const QString& templateName)
+TEST(StabilityChapters, TogetherReachEveryBlockOfTheirTemplates)
 {
-    QStringList blocks;
-    for (const print::Emission& emission : report.writer.Emissions()) {
-        if (emission.templ == templateName)
-            blocks << emission.blocks;
-    }
-    return blocks;
-}
-
-} // namespace
-
-TEST(StabilityCalculation, PrintsTheSlidingFactorCutDownSoThatItNeverReachesTheRequiredOneByRounding)
-{
-    TestHost host;
-    host.Open("catch-wall");
-    const AnteiCase examined = AnteiCase::Examined(host.Case(), LOADCASE_USUAL);
-    const struct {
-        double factor;
-        int verdict;
-        const char* printed;
-        const char* sign;
-    } cases[] = {
-        {1.485, HANTEI_OUT, "1.48", "＜"},
-        {1.4999, HANTEI_OUT, "1.49", "＜"},
-        {1.5, HANTEI_OK, "1.50", "≧"},
-        {3.96789, HANTEI_OK, "3.96", "≧"},
-    };
-    for (const auto& [factor, verdict, printed, sign] : cases) {
-        CAntei result = examined.antei;
-        result.m_dKatudouFs = factor;
-        result.m_nKatudouHantei = verdict;
-        const AnteiCase subject{examined.kase,  result,         examined.form, examined.constants,
-                                examined.earth, examined.loads, examined.pRet, examined.pImpact};
-        Report report(host, [&](CInsAll3& writer) { StabilityChapters(host).PrintCalculation(writer, subject); });
-        EXPECT_EQ(report.Field("Antei_6_Calculation.qfm", 371), QStringList{printed});
-        EXPECT_EQ(report.Field("Antei_6_Calculation.qfm", 372), QStringList{sign});
-        EXPECT_EQ(report.Field("Antei_6_Calculation.qfm", 81), QStringList{"1.5"});
-    }
-}
-
-TEST(StabilityCalculation, ChecksOverturningAndBearingWithoutAHorizontalForce)
-{
-    TestHost host;
-    host.Open("catch-wall");
-    const AnteiCase examined = AnteiCase::Examined(host.Case(), LOADCASE_USUAL);
-    CAntei result = examined.antei;
-    result.m_Goukei.dH = 0.0;
-    result.m_dKatudouFs = NO_VALUE;
-    result.m_nKatudouHantei = HANTEI_OK;
-    const AnteiCase subject{examined.kase,  result,         examined.form, examined.constants,
-                            examined.earth, examined.loads, examined.pRet, examined.pImpact};
-    Report report(host, [&](CInsAll3& writer) { StabilityChapters(host).PrintCalculation(writer, subject); });
-    const QStringList blocks = Blocks(report, "Antei_6_Calculation.qfm");
-    EXPECT_FALSE(blocks.contains("4"));
-    for (const char* block : {"16", "5", "15"})
-        EXPECT_TRUE(blocks.contains(block)) << block;
-    EXPECT_TRUE(blocks.contains("6") || Blocks(report, "Antei_6_Calculation2.qfm").contains("0"));
-    EXPECT_TRUE(blocks.contains("10") || blocks.contains("11") || blocks.contains("12"));
-}
-
-TEST(StabilityChapters, NameTheLoadsOfTheCollapsedSoilByTheNormalConditionsItWasCalculatedWith)
-{
-    TestHost host;
-    const ReportDesign& design = *std::ranges::find(ReportDesigns(), QString("LeaningBImpactWet"),
-                                                    [](const auto& d) { return QString(d.name); });
-    host.Open(design.example, design.edits);
-    const CCalcRet& ret = *host.Case().GetExam();
-    ASSERT_NE(ret.m_KajuCond[0].m_OtherKaju[0].m_strName, ret.m_KajuCond[1].m_OtherKaju[0].m_strName);
-
-    Report report(host, [&](CInsAll3& writer) { StabilityChapters(host).PrintAll(writer); });
-    QStringList names;
-    for (const print::Emission& emission : report.writer.Emissions()) {
-        if (emission.templ == "Antei_5_OtherKaju.qfm" && emission.fields.contains(225))
-            names << emission.fields.at(225);
-    }
-    ASSERT_FALSE(names.isEmpty());
-    // Load cases 0, 4 and 5, which all take the normal loads.
-    EXPECT_EQ(names, QStringList(names.size(), ret.m_KajuCond[0].m_OtherKaju[0].m_strName));
-}
-
-TEST(StabilityChapters, ShowTheSoilBelowTheWaterWhicheverBlockOfTheWedgeItIsIn)
-{
-    TestHost host;
-    host.Open("catch-wall");
-    const AnteiCase examined = AnteiCase::Examined(host.Case(), LOADCASE_USUAL);
-    CAntei result = examined.antei;
-    ASSERT_EQ(result.m_BubunArray.size(), 2u);
-    result.m_BubunArray[0].dA2 = 0.0;
-    result.m_BubunArray[1].dA2 = 0.5;
-    const AnteiCase subject{examined.kase,  result,         examined.form, examined.constants,
-                            examined.earth, examined.loads, examined.pRet, examined.pImpact};
-    Report report(host, [&](CInsAll3& writer) { StabilityChapters(host).PrintWeights(writer, subject); });
-    EXPECT_EQ(Blocks(report, "Antei_3_DoatuWeight.qfm"), QStringList{"8"});
-    EXPECT_EQ(report.Field("Antei_3_DoatuWeight.qfm", 317), QStringList{"0.500"});
-    EXPECT_EQ(report.Field("Antei_3_DoatuWeight.qfm", 316), QStringList{"0.000"});
-}
-
-// Between them the designs print every block of these chapters' templates, so that none is left unread.
-TEST(StabilityChapters, ReachEveryBlockOfTheirTemplates)
-{
-    std::map<QString, std::set<int>> printed;
+    Emitted reached;
     for (const ReportDesign& design : ReportDesigns()) {
         TestHost host;
         host.Open(design.example, design.edits);
-        Report report(host, [&](CInsAll3& writer) { StabilityChapters(host).PrintAll(writer); });
-        for (const print::Emission& emission : report.writer.Emissions()) {
-            for (const QString& block : emission.blocks.split(','))
-                printed[emission.templ].insert(block.toInt());
+        const Report report(host, PRNMODE_SELECT, StabilityFlags(host.Case()));
+        reached.merge(BlocksEmitted(report));
+    }
+    QStringList missing;
+    for (const QString& templateName : kTemplates) {
+        for (const int block : CInsAll3::BlocksOf(SourcePath("res/PrnFiles/" + templateName))) {
+            // The front page of the design report shares the file with that of a load case.
+            if (templateName == "FrontPage.qfm" && block == 1)
+                continue;
+            if (!reached.contains(templateName + " " + QString::number(block)))
+                missing << templateName + " " + QString::number(block);
         }
     }
-    // The facings take no water, and a wedge of collapsed soil alone is
-    // never cut in three. Nor has a design been found whose wedge of collapsed soil bends on the natural ground.
-    const QStringList elsewhere = {"Antei_4_Suiatu.qfm:5", "Antei_4_Suiatu.qfm:6", "Antei_4_Suiatu.qfm:7",
-                                   "Antei_4_Suiatu.qfm:8"};
-    const QRegularExpression twoBlocksOfCollapsedSoil("^Antei_8_HoukaiWeight(1.qfm:(7|8|9|1[0-5])|2.qfm:1)$");
-    QStringList unread;
-    for (const auto& [name, blocks] : printed) {
-        if (!name.startsWith("Antei_"))
-            continue;
-        for (const int block : CInsAll3::BlocksOf(TemplateFolder() + name)) {
-            const QString named = name + ":" + QString::number(block);
-            if (!blocks.contains(block) && !elsewhere.contains(named) &&
-                !twoBlocksOfCollapsedSoil.match(named).hasMatch())
-                unread << named;
+    EXPECT_EQ(missing.join(", ").toStdString(), "");
+}
+
+TEST(StabilityChapters, NameTheFaceAndThePlaceOfEachLoadOnTheWall)
+{
+    const ReportDesign& design = *std::ranges::find_if(
+        ReportDesigns(), [](const ReportDesign& d) { return QString(d.name) == "LeaningBImpactWet"; });
+    TestHost host;
+    host.Open(design.example, design.edits);
+    Report report(host, PRNMODE_SELECT, StabilityFlags(host.Case()));
+
+    const auto loads = ByLoadCase(report, "Antei_1_OtherKaju.qfm");
+    ASSERT_FALSE(loads.empty());
+    const std::map<int, QString>& fields = loads.back().second.fields;
+    const QStringList faces = {"擁壁天端", "擁壁底版", "擁壁前面", "擁壁背面", "擁壁天端"};
+    const QStringList places = {"B1/2", "B2/2", "H1/4", "H1/2", "前端"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(fields.at(230 + i), faces[i]);
+        EXPECT_EQ(fields.at(270 + i), places[i]);
+    }
+
+    // The normal surcharges act under the impact here, and are listed; the conditions point to them.
+    std::set<QString> listed;
+    for (const auto& [loadCase, emission] : ByLoadCase(report, "Antei_1_TopKaju.qfm"))
+        listed.insert(loadCase);
+    EXPECT_TRUE(listed.contains("衝撃力作用時、崩壊土砂堆積時"));
+    for (const auto& [loadCase, emission] : ByLoadCase(report, "Antei_1_Condition2.qfm")) {
+        if (emission.fields.contains(65)) {
+            EXPECT_EQ(emission.fields.at(65), "次ページに記載");
         }
     }
-    EXPECT_EQ(unread.join(' ').toStdString(), "");
+}
+
+TEST(StabilityChapters, LeaveOutTheSurchargesThatDoNotActUnderTheImpact)
+{
+    const ReportDesign& design = *std::ranges::find_if(
+        ReportDesigns(), [](const ReportDesign& d) { return QString(d.name) == "LeaningCImpact"; });
+    TestHost host;
+    host.Open(design.example, design.edits);
+    Report report(host, PRNMODE_SELECT, StabilityFlags(host.Case()));
+
+    for (const auto& [loadCase, emission] : ByLoadCase(report, "Antei_1_TopKaju.qfm"))
+        EXPECT_NE(loadCase, "衝撃力作用時、崩壊土砂堆積時");
+    // A wall with a head takes the collapsed soil on the vertical through the back of its crest.
+    const auto conditions = ByLoadCase(report, "Antei_1_I_Condition.qfm");
+    ASSERT_FALSE(conditions.empty());
+    EXPECT_EQ(conditions.back().second.fields.at(424), "0.000");
+}
+
+TEST(StabilitySummary, DashesWhatWasNotStudied)
+{
+    struct Expected {
+        const char* design;
+        int heading;
+        QStringList verdicts; // fields 86 to 91
+    };
+    const std::vector<Expected> cases = {
+        {"CatchWall", 6, {"OK", "－", "OK", "－", "OK", "OK"}},
+        {"TwoPlans", 0, {"OK", "OK", "OK", "OK", "－", "－"}},
+        {"FacingA", 4, {"OK", "OK", "OK", "OK", "－", "－"}},
+        {"GravityNoImpactForce", 6, {"OK", "－", "OK", "－", "衝撃なし", "OK"}},
+    };
+    for (const Expected& expected : cases) {
+        SCOPED_TRACE(expected.design);
+        const ReportDesign& design = *std::ranges::find_if(
+            ReportDesigns(), [&](const ReportDesign& d) { return QString(d.name) == expected.design; });
+        TestHost host;
+        host.Open(design.example, design.edits);
+        Report report(host, PRNMODE_SELECT, {PRNCHK_ANTEI_MAIN});
+        const auto& emissions = report.writer.Emissions();
+        ASSERT_EQ(emissions.size(), 2u);
+        EXPECT_EQ(emissions[0].blocks, QString::number(expected.heading));
+        const CCalcRet& ret = *host.Case().GetExam();
+        QStringList verdicts;
+        for (int kase = 0; kase < LOADCASE_COUNT; ++kase) {
+            const QString verdict = emissions[1].fields.at(86 + kase);
+            verdicts << verdict;
+            // A load case that was not calculated shows no numbers.
+            if (!ret.m_pAntei[kase]->IsJudged()) {
+                EXPECT_EQ(emissions[1].fields.at(66 + kase).trimmed(), "－");
+            }
+        }
+        EXPECT_EQ(verdicts, expected.verdicts);
+        const bool crib = ret.m_Form.GetActiveYohekiKind() == YOHEKI_CRIB;
+        EXPECT_EQ(emissions[1].blocks, crib ? "2" : "1");
+    }
+}
+
+TEST(StabilityReport, OfTheWallOnFillHasNoFrontPageAndItsOwnSelfWeight)
+{
+    TestHost host;
+    host.Open("two-plans");
+    ASSERT_TRUE(host.GetKotei()->IsCalculated());
+    Report report(host, PRNMODE_KOTEI);
+    report.ExpectSoundPages("stability-wall-on-fill");
+    const int number = host.GetKotei()->m_FormCond.GetActiveForm()->GetYohekiNum();
+    QStringList emitted;
+    for (const print::Emission& emission : report.writer.Emissions())
+        emitted << emission.templ + " " + emission.blocks;
+    ASSERT_GE(emitted.size(), 2);
+    EXPECT_EQ(emitted[0], "Antei_2_Usual_Jiju.qfm " + QString::number(number));
+    EXPECT_TRUE(emitted[1].startsWith("Antei_2_Moment.qfm "));
+    EXPECT_FALSE(emitted.join(' ').contains("FrontPage"));
+}
+
+TEST(StabilityChapters, PointToTheLoadsOnlyWhereTheWallFeelsThem)
+{
+    const char* facing = R"({"number":6,"H1":4,"H2":0.6,"B3":0.4,"W1":0.5,"N1":0.5})";
+    const QByteArray snow = R"({"surcharges":[{"name":"積雪","from":9,"to":40,"q":3.5}]})";
+    const QByteArray rail = R"({"on_wall":[{"name":"手すり","mode":0,"n":2,"vertical":0.5}]})";
+    const struct {
+        const char* wall;
+        QByteArray loads;
+        const char* pointer; // field 65 of load case 0
+    } cases[] = {{facing, snow, "－"},
+                 {facing, rail, "次ページに記載"},
+                 {R"({"number":0,"B1":0.8,"H1":4,"N1":0.5,"N2":0.1})", snow, "次ページに記載"}};
+    for (const auto& [wall, loads, pointer] : cases) {
+        SCOPED_TRACE(wall);
+        const ReportDesign design = OneWall("Loads", "two-plans", wall, 9,
+                                            {{".stress", "null"}, {".excavation.n1", "0.6"}, {".loads.normal", loads}});
+        TestHost host;
+        host.Open(design.example, design.edits);
+        Report report(host, PRNMODE_SELECT, {PRNCHK_USUAL});
+        EXPECT_EQ(report.Field("Antei_1_Condition.qfm", 65) + report.Field("Antei_1_Condition2.qfm", 65),
+                  QStringList{pointer});
+        const bool listed = report.Field("Antei_1_TopKaju.qfm", 200).size() == 1;
+        EXPECT_EQ(listed, QString(pointer) != "－" && loads == snow);
+    }
+}
+
+TEST(StabilitySummary, MarksALoadCaseThatWasDueButCouldNotBeComputed)
+{
+    const struct {
+        int labourSafety;
+        const char* verdict;
+    } cases[] = {{HANTEI_OK, "不可"}, {HANTEI_OUT, "－"}};
+    for (const auto& [labourSafety, verdict] : cases) {
+        TestHost host;
+        host.Open("two-plans");
+        CCalcRet& ret = *host.Case().GetExam();
+        ret.m_nJudgeRousai = labourSafety;
+        ret.m_pAntei[LOADCASE_USUAL]->m_nAnteiHantei = HANTEI_NONE;
+        Report report(host, PRNMODE_SELECT, {PRNCHK_ANTEI_MAIN});
+        EXPECT_EQ(report.Field("Antei_MainList.qfm", 86), QStringList{verdict});
+        EXPECT_EQ(report.Field("Antei_MainList.qfm", 72), QStringList{"－"});
+    }
+}
+
+TEST(StabilityReport, OfTheImpactFollowsItsFrontPageWithTheConditionsLoadsCollapseAndSelfWeight)
+{
+    const ReportDesign& design = *std::ranges::find_if(
+        ReportDesigns(), [](const ReportDesign& d) { return QString(d.name) == "LeaningBImpactWet"; });
+    TestHost host;
+    host.Open(design.example, design.edits);
+    Report report(host, PRNMODE_SELECT, {PRNCHK_SYOUGEKI});
+    QStringList emitted;
+    for (const print::Emission& emission : report.writer.Emissions())
+        emitted << emission.templ + " " + emission.blocks;
+    const QStringList expected = {
+        "FrontPage.qfm 0",          "Antei_1_Condition2.qfm 11",  "Antei_1_Condition.qfm 2",
+        "Antei_1_TopKaju.qfm 0",    "Antei_1_OtherKaju.qfm 2,11", "Antei_1_I_Condition.qfm 2,11",
+        "Antei_2_Usual_Jiju.qfm 2", "Antei_2_Moment.qfm 1"};
+    EXPECT_EQ(emitted.mid(0, expected.size()), expected);
 }

@@ -167,6 +167,14 @@ inline QWidget* FindWindow(const QString& caption)
     return nullptr;
 }
 
+// The same, for a test that cannot go on without it.
+inline QWidget& ShownWindow(const QString& caption)
+{
+    if (QWidget* window = FindWindow(caption))
+        return *window;
+    throw std::runtime_error("no window " + caption.toStdString());
+}
+
 // Checks that a window clips no text and fits a screen, and leaves its picture in build/pictures.
 inline void Inspect(QWidget& window, const QString& name)
 {

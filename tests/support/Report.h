@@ -48,12 +48,7 @@ public:
         return texts;
     }
 
-    print::OutputHooks Hooks()
-    {
-        return {.drawFigures = [this](CDC* dc) { m_host.manager.DrawPrintPict(dc, &m_host.Case().m_Vif); }};
-    }
-
-    // The frames in which the figure callback changes next to nothing of the page.
+    // The picture frames into which the figure callback draws next to nothing.
     QStringList EmptyFrames()
     {
         constexpr double kDpi = 40;
@@ -80,6 +75,21 @@ public:
             }
         }
         return names;
+    }
+
+    // Some pages, none of them empty, and every frame drawn into. Leaves the pictures as SavePictures does.
+    void ExpectSoundPages(const QString& name)
+    {
+        SavePictures(name);
+        EXPECT_GT(PageCount(), 0);
+        for (const print::Page& page : writer.m_PageList)
+            EXPECT_FALSE(page.text.trimmed().isEmpty() && page.frames.empty());
+        EXPECT_EQ(EmptyFrames().join(' ').toStdString(), "");
+    }
+
+    print::OutputHooks Hooks()
+    {
+        return {.drawFigures = [this](CDC* dc) { m_host.manager.DrawPrintPict(dc, &m_host.Case().m_Vif); }};
     }
 
     // With ZEL_PICTURES set in the environment, leaves the pages in build/pictures, and the job as PDF and Word.

@@ -52,6 +52,15 @@ inline const std::vector<ReportDesign>& ReportDesigns()
     const std::pair<QString, QByteArray> dry = {".earth_pressure.groundwater", "false"};
     const std::pair<QString, QByteArray> flatCut = {".excavation.n1", "0.6"};
 
+    // The slope: a designated slip surface with the strata's strength and with c or φ back-calculated, and the search
+    // in each of its modes. The catch wall's groundwater and lower stratum lie below y = 0.
+    constexpr const char* kArc = R"("slip": {"points": [[3, 0], [16, -0.34], [30, 15.2]], "arcs": [0]})";
+    constexpr const char* kArcThenLine =
+        R"("slip": {"points": [[3, 0], [12, -2.5], [20, 0.5], [30, 15.2]], "arcs": [0]})";
+    const auto slope = [](const QString& body) {
+        return JsonEdits{
+            {"cases.0.slope", R"({"formula": 0, "required": [1.2, 1.05, null, 1.0, 1.05], )" + body.toUtf8() + "}"}};
+    };
     static const std::vector<ReportDesign> designs = {
         {"CatchWall", kImpact},
         {"TwoPlans", kDeposit},
@@ -165,6 +174,36 @@ inline const std::vector<ReportDesign>& ReportDesigns()
         OneWall("CribB", kDeposit,
                 R"({"number":10,"H1":4.5,"H2":0.8,"H4":0.3,"B3":0.2,"B5":0.2,"W1":1.4,"N1":0.4,"N2":0.3})", 8,
                 {noStress, {".water", kHighWater}}),
+        {"SlopeStrata", kImpact, slope(kArc)},
+        {"SlopeSolvesC", kImpact, slope(QString(kArcThenLine) + R"(, "back_calculate": {"fs": 1.1, "phi": 28})")},
+        {"SlopeGivenStrength", kImpact,
+         slope(QString(kArc) + R"(, "back_calculate": {"fs": 1.1, "c": 10, "phi": 30})")},
+        {"SearchDeposit",
+         kDeposit,
+         {{"cases.0.slope", R"({"formula": 2, "required": [1.2, 1.05, 1.2, 1.0, null],
+                               "search": {"mode": 0, "x": [8, 14, 3], "y": [18, 24, 3], "range": [12, 18, 3]}})"},
+          {"cases.0.loads.normal.surcharges", "[]"},
+          {"cases.0.loads.quake.surcharges", R"([{"name": "群集", "from": 20, "to": 40, "q": 5}])"}}},
+        {"SlopeSolvesPhi", kImpact,
+         [&] {
+             JsonEdits edits = slope(QString(kArc) + R"(, "back_calculate": {"fs": 1.1, "c": 8})");
+             edits.push_back(
+                 {"cases.0.loads.normal.surcharges",
+                  R"([{"name": "積雪", "from": 9, "to": 40, "q": 3.5}, {}, {"name": "民家", "from": 24, "to": 29, "q": 10}])"});
+             edits.push_back({"cases.0.loads.quake.surcharges", R"([{"name": "群集", "from": 20, "to": 40, "q": 5}])"});
+             return edits;
+         }()},
+        {"SearchRadius", kImpact,
+         slope(R"("search": {"mode": 0, "x": [8, 14, 3], "y": [18, 24, 3], "range": [10, 18, 2], "limits": [-3, 40],
+                  "no_pass_line": [[-4, -3], [20, -1]], "filter": {"depth": 0.5}})")},
+        {"SearchDepth", kImpact,
+         slope(R"("search": {"mode": 1, "x": [6, 14, 2], "y": [16, 28, 2], "range": [1, 4, 1]})")},
+        {"SearchPoint", kImpact,
+         slope(R"("search": {"mode": 2, "x": [8, 14, 2], "y": [18, 26, 2], "points": [[3, 0]]})")},
+        {"SearchTwoPoints", kImpact,
+         slope(R"("search": {"mode": 3, "points": [[3, 0], [30, 15.2]], "range": [20, 30, 2]})")},
+        {"SearchPassRange", kImpact,
+         slope(R"("search": {"mode": 4, "x": [8, 14, 3], "y": [18, 24, 3], "points": [[2, 0], [5, 0]], "pitch": 2})")},
     };
     return designs;
 }

@@ -32,3 +32,7 @@ class CProperty;
 // The safety factor against sliding that a load case requires, and the factor on its allowable stresses.
 double RequiredSlidingFs(const CProperty& constants, int kase);
 double StressIncrease(const CProperty& constants, int kase);
+
+// As dialogs and reports name them.
+inline constexpr const char* kLoadCaseTitles[] = {"常時",           "常時(堆積時)", "地震時",
+                                                  "地震時(堆積時)", "衝撃力作用時", "崩壊土砂堆積時"};

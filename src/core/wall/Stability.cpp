@@ -86,13 +86,31 @@ void SumForces(CAntei& result)
         result.m_Goukei.Add(row);
 }
 
+namespace {
+
+bool IsLasting(int kase)
+{
+    return !IsJisinCase(kase) && !IsImpactCase(kase);
+}
+
+} // namespace
+
+int EccentricityDivisor(int kase)
+{
+    return IsLasting(kase) ? 6 : 3;
+}
+
+double BearingFactor(int kase)
+{
+    return IsLasting(kase) ? 1.0 : kase == LOADCASE_SYOUGEKI ? 3.0 : 1.5;
+}
+
 void SetLimits(CAntei& result, const CForm& wall, const Foundation& foundation, int kase)
 {
-    const bool lasting = !IsJisinCase(kase) && !IsImpactCase(kase);
     result.m_dMu = foundation.mu;
     result.m_dCb = foundation.adhesion;
-    result.m_dEa = wall.m_dB2 / (lasting ? 6.0 : 3.0);
-    result.m_dQa = foundation.qa * (lasting ? 1.0 : kase == LOADCASE_SYOUGEKI ? 3.0 : 1.5);
+    result.m_dEa = wall.m_dB2 / EccentricityDivisor(kase);
+    result.m_dQa = foundation.qa * BearingFactor(kase);
 }
 
 void CheckStability(CAntei& result, const CForm& wall, double requiredFs)

@@ -17,6 +17,9 @@ void AddSelfWeight(CAntei& result, const CForm& form, const CProperty& constants
 // Fills the totals from the rows of forces.
 void SumForces(CAntei& result);
 
+// What a load case allows of the eccentricity, as B divided by this, and of the ground reaction, as qa times this.
+int EccentricityDivisor(int kase);
+double BearingFactor(int kase);
 // What a load case allows: it is known also when the forces cannot be computed.
 void SetLimits(CAntei& result, const CForm& wall, const Foundation& foundation, int kase);
 // Sliding, overturning and bearing, from the totals and the limits.

@@ -61,6 +61,7 @@ public:
     // Takes the marks along when the view is zoomed or scrolled.
     void Transform(const QTransform& change);
     bool IsEmpty() const { return m_marks.empty(); }
+    std::size_t Count() const { return m_marks.size(); }
     void Paint(QPainter& painter) const;
 
 private:

@@ -25,6 +25,16 @@ void SetAtGrow(std::vector<QString>& texts, int index, const QString& text)
 
 } // namespace
 
+void CStageBase::DrawShownSurfaces(ViewInf* pVif) const
+{
+    if (!m_pCase->IsRepeatCase())
+        return;
+    for (int i = 0; i < int(keptShowABC.size()); ++i)
+        if (const CSpSuberi* pSurface = m_pCase->GetHokyoSuberi(i))
+            pSurface->Draw(pVif, 0, -1, -1);
+    DrawABC(pVif);
+}
+
 void CStageBase::DrawPrintPict(CDC* pDC, ViewInf* pVif)
 {
     struct View {
@@ -67,8 +77,11 @@ void CStageBase::GamenInsatu(CDC* pDC, ViewInf* pVif, CRect rect, int bSliceInfo
     const int previous = hasContour ? RemakeContour(situation) : kNoContour;
     {
         const FrameView view(pDC, pVif, rect, m_pCase);
-        if (m_pCase)
+        if (m_pCase) {
             m_pCase->Draw(pVif, stage);
+            // A search draws no entered slip surface of its own; the figure shows those that the case shows.
+            DrawShownSurfaces(pVif);
+        }
         Draw(pVif);
         if (m_pCase && bSliceInfo == 1)
             m_pCase->DrawSliceInfo(pVif, stage, SHOWINFO());
@@ -83,10 +96,7 @@ void CStageBase::GamenInsatu2_1(CDC* pDC, ViewInf* pVif, CRect rect, int, int)
     if (!m_pCase)
         return;
     m_pCase->Draw(pVif, 1);
-    for (int i = 0; i < int(keptShowABC.size()) && m_pCase->IsRepeatCase(); ++i)
-        if (const CSpSuberi* pSurface = m_pCase->GetHokyoSuberi(i))
-            pSurface->Draw(pVif, 0, -1, -1);
-    DrawABC(pVif);
+    DrawShownSurfaces(pVif);
 }
 
 int CStageBase::RemakeContour(int situation)

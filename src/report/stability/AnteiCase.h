@@ -3,6 +3,7 @@
 
 #include "core/model/Impact.h"
 #include "core/wall/CalcRet.h"
+#include "core/wall/Kotei.h"
 
 struct AnteiCase {
     static constexpr int kWholeWall = -1;
@@ -19,6 +20,8 @@ struct AnteiCase {
 
     // A load case of the whole wall of the examined candidate, which must exist.
     static AnteiCase Examined(const CCase& source, int kase);
+    // The wall on fill: fill-type earth pressure without cohesion, and its one surcharge, behind the crest.
+    static AnteiCase OnFill(const CKotei& kotei, const CProperty& constants);
     // The same load case for the stem above a check position.
     AnteiCase AtStem(int position) const;
 

@@ -1,4 +1,6 @@
-// The stability report of one load case: its front page, and the order of its chapters.
+// The stability report of one load case: its front page, and the order of its chapters. Load case 4 carries load
+// case 5 with it, so that the two reports on the collapse of the slope are one.
+#include "common/HostApp.h"
 #include "core/model/Case.h"
 #include "report/stability/Fields.h"
 
@@ -30,18 +32,102 @@ void CStageManage::SetInsatuAntei_Detail(int kase)
     PutSubject(sheet, subject);
     sheet.Emit(0);
 
-    // Chapters 1 to 6
+    SetInsatuAntei_1_Condition(subject);
+    SetInsatuAntei_1_TopKaju(subject);
+    SetInsatuAntei_1_OtherKaju(subject);
+    if (impact)
+        SetInsatuAntei_1_I_Condition(subject);
+    sheet.BreakPage();
+    SetInsatuAntei_2_Jiju(subject);
+    SetInsatuAntei_2_Moment(subject);
 
-    // The stress checks
+    // The writers of chapters 3 to 6 are called so, in this order, once they are built:
+    //     SetInsatuAntei_3_DoatuPos(subject);
+    //     SetInsatuAntei_3_DoatuGraph(subject);
+    //     SetInsatuAntei_3_DoatuWeight(subject);
+    //     SetInsatuAntei_3_DoatuPow(subject);
+    //     SetInsatuAntei_4_Suiatu(subject);
+    //     SetInsatuAntei_5_OtherKaju(subject);
+    //     if (impact)
+    //         SetInsatuAntei_6_Syougeki(subject);
+    //     // Without a force of the moving soil there is nothing to check under impact.
+    //     if (!impact || subject.pRet->m_ImpactRet.m_dFsm > 0.0)
+    //         SetInsatuAntei_6_Calculation(subject);
+    SetInsatuAntei_Detail2(subject);
 
     if (!impact)
         return;
     const AnteiCase deposited = AnteiCase::Examined(*m_pCase, LOADCASE_HOUKAI_TAISEKI);
     PutSubject(sheet, deposited);
 
-    // Chapters 7 and 8
+    // Chapters 7 and 8, then chapters 4 to 6 under the collapsed soil, with the normal loads:
+    //     SetInsatuAntei_7_Hosoku(deposited);
+    //     SetInsatuAntei_8_Houkai(deposited);
+    //     SetInsatuAntei_8_HoukaiWeight(deposited);
+    //     SetInsatuAntei_8_Hekimen(deposited);
+    //     SetInsatuAntei_8_HekimenWeight(deposited);
+    //     SetInsatuAntei_8_Syuukei(deposited);
+    //     SetInsatuAntei_4_Suiatu(deposited);
+    //     SetInsatuAntei_5_OtherKaju(deposited);
+    //     SetInsatuAntei_6_Calculation(deposited);
+    SetInsatuAntei_Detail2(deposited);
+}
 
-    // Chapters 4 to 6 under the collapsed soil
+void CStageManage::SetInsatuAntei_Detail2(const AnteiCase& subject)
+{
+    const int kind = subject.form.GetActiveYohekiKind();
+    const bool stem = subject.pRet->TatekabeCheck(subject.kase);
+    const bool toe = subject.pRet->TumasakiCheck(subject.kase);
+    if ((kind == YOHEKI_GRAVITY || kind == YOHEKI_LEANING) && (stem || toe)) {
+        // The stress checks of the stem, then of the toe slab, are called so once their writers are built:
+        //     SetInsatuAntei_9_Ouryoku(subject);
+        //     SetInsatuAntei_9_Kento(subject);
+        //     if (stem) {
+        //         SetInsatuAntei_9_JijuKeisan(subject, true);
+        //         if (subject.kase == LOADCASE_HOUKAI_TAISEKI) {
+        //             SetInsatuAntei_9_DoatuPosImpact(subject);
+        //         } else {
+        //             SetInsatuAntei_9_DoatuPos(subject);
+        //             SetInsatuAntei_9_DoatuGraph(subject);
+        //         }
+        //         SetInsatuAntei_9_Suiatu(subject);
+        //         SetInsatuAntei_9_OtherKaju(subject);
+        //         SetInsatuAntei_9_Syuukei(subject, true);
+        //         SetInsatuAntei_9_Syousa(subject, true);
+        //     }
+        //     if (toe) {
+        //         SetInsatuAntei_9_JijuKeisan(subject, false);
+        //         SetInsatuAntei_9_Jiban(subject);
+        //         SetInsatuAntei_9_Syuukei(subject, false);
+        //         SetInsatuAntei_9_Syousa(subject, false);
+        //     }
+    }
+    // No later page shows the caption of a check position.
+    Sheet(*this, "")[640] = "";
+}
 
-    // The stress checks under the collapsed soil
+void CStageManage::SetInsatuAntei_Kotei()
+{
+    ResetFields(kAnteiFieldCount);
+    const CKotei& kotei = *HostApp().GetKotei();
+    if (!kotei.IsCalculated())
+        return;
+    const AnteiCase subject = AnteiCase::OnFill(kotei, *HostApp().GetProperty());
+    // It has no front page; its running header names it.
+    Sheet sheet(*this, "");
+    sheet[1] = "盛土部擁壁";
+    sheet.PutCaseTexts(706);
+    PutSubject(sheet, subject);
+
+    // Its conditions and surcharge are printed so, before chapter 2, once their writers are built:
+    //     SetInsatuAntei_1_Condition_Kotei(subject);
+    //     SetInsatuAntei_1_TopKaju_Kotei(subject);
+    SetInsatuAntei_2_Jiju(subject);
+    SetInsatuAntei_2_Moment(subject);
+    // and after it the earth pressure and the stability:
+    //     SetInsatuAntei_3_DoatuPos_Kotei(subject);
+    //     SetInsatuAntei_3_DoatuGraph(subject);
+    //     SetInsatuAntei_3_DoatuWeight_Kotei(subject);
+    //     SetInsatuAntei_3_DoatuPow_Kotei(subject);
+    //     SetInsatuAntei_6_Calculation(subject);
 }

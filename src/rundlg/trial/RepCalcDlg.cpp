@@ -6,6 +6,7 @@
 #include "core/cost/Cost.h"
 #include "core/wall/CalcRet.h"
 #include "report/PrintModes.h"
+#include "rundlg/result/RepDetailDlg.h"
 #include "rundlg/trial/RepDispSettingDlg.h"
 
 #include <QScreen>
@@ -251,7 +252,17 @@ void CRepCalcDlg::OnDispSetting()
     Select(m_grid.GetActiveRow());
 }
 
-void CRepCalcDlg::OnDetail() {}
+void CRepCalcDlg::OnDetail()
+{
+    const int index = IndexAt(m_grid.GetActiveRow());
+    if (index < 0)
+        return;
+    CRepDetailDlg dialog;
+    dialog.SetStage(m_pStage);
+    dialog.SetCase(m_pCase);
+    dialog.SetIndex(index);
+    dialog.DoModal();
+}
 
 void CRepCalcDlg::OnDestroy()
 {

@@ -42,6 +42,26 @@ TEST(WallStability, TheResultantsPlaceDecidesOverturningAndTheReaction)
     }
 }
 
+TEST(WallStability, LoadCasesThatDoNotLastAllowMore)
+{
+    const struct {
+        int kase;
+        double eccentricity; // of B
+        double bearing;      // of qa
+    } cases[] = {{LOADCASE_USUAL, 1.0 / 6, 1.0},    {LOADCASE_USUAL_TAISEKI, 1.0 / 6, 1.0},
+                 {LOADCASE_JISIN, 1.0 / 3, 1.5},    {LOADCASE_JISIN_TAISEKI, 1.0 / 3, 1.5},
+                 {LOADCASE_SYOUGEKI, 1.0 / 3, 3.0}, {LOADCASE_HOUKAI_TAISEKI, 1.0 / 3, 1.5},
+                 {LOADCASE_KOTEI, 1.0 / 6, 1.0}};
+    const CForm wall = SampleWall(0);
+    for (const auto& [kase, eccentricity, bearing] : cases) {
+        SCOPED_TRACE(kase);
+        CAntei result;
+        SetLimits(result, wall, {0.6, 0.0, 200.0}, kase);
+        EXPECT_DOUBLE_EQ(result.m_dEa, wall.m_dB2 * eccentricity);
+        EXPECT_DOUBLE_EQ(result.m_dQa, 200.0 * bearing);
+    }
+}
+
 TEST(WallStability, EachCheckAloneFailsTheWall)
 {
     const CForm wall = SampleWall(0);

@@ -1,0 +1,128 @@
+// The designated slip surface of the slope stage: the factor of the existing slope, back-calculation of its strength,
+// and the planned ground.
+#include "common/GridCells.h"
+#include "core/numbers/Format.h"
+#include "core/numbers/Rounding.h"
+#include "core/slope/SliceList.h"
+#include "report/PrintModes.h"
+#include "rundlg/slope/SiteiSuberiDlg.h"
+#include "support/TestHost.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+// The dialog on the active case, as the stage opens it.
+void WithDesignatedSlip(TestHost& host, const std::function<void(QWidget&)>& use)
+{
+    CSiteiSuberiDlg dialog;
+    dialog.SetCase(&host.Case());
+    dialog.SetViewInf(&host.view);
+    dialog.SetRepEngine(host.Case().GetStg1EnginePtr());
+    WithModal([&] { dialog.DoModal(); }, use);
+}
+
+double ExistingFactor(const CCase& slope)
+{
+    return slope.SliceDesignated(kExistingSlope).GetFs();
+}
+
+} // namespace
+
+TEST(DesignatedSlip, TheStrataGiveTheFactorAndAStrengthBackCalculatedGivesItBack)
+{
+    TestHost host;
+    host.Open("published-slopes");
+    CCase& slope = host.Case();
+    slope.m_nSiteiMode = 1;
+    WithDesignatedSlip(host, [&](QWidget& dialog) {
+        // Fredlund and Krahn's 1.928, cut down as every factor is.
+        CQ_Edit& fs = FindField(dialog, "Fs =");
+        EXPECT_EQ(fs.text(), "1.92");
+        EXPECT_FALSE(fs.isEnabled());
+        EXPECT_THROW(FindField(dialog, "C ="), std::runtime_error);
+        Inspect(dialog, "SiteiSuberiDlgStrata");
+
+        Click(dialog, "逆算によりC,φを算出");
+        EXPECT_EQ(slope.m_nSiteiMode, 0);
+        Enter(FindField(dialog, "Fs ="), "1.2");
+        Enter(FindField(dialog, "C ="), "10");
+        ASSERT_TRUE(HasValue(slope.GetF(0)));
+        EXPECT_EQ(FindField(dialog, "土のせん断抵抗角").GetValue(), slope.GetF(0));
+        EXPECT_NEAR(ExistingFactor(slope), 1.2, 0.01);
+        Inspect(dialog, "SiteiSuberiDlg");
+
+        // With both strengths given, a new factor asks which to change; Esc changes neither.
+        const double phi = slope.GetF(0);
+        WithModal([&] { Enter(FindField(dialog, "Fs ="), "1.4"); },
+                  [](QWidget& ask) {
+                      Inspect(ask, "GyakuSelectDlg");
+                      QTest::keyClick(&ask, Qt::Key_Escape);
+                  });
+        EXPECT_EQ(std::pair(slope.GetC(0), slope.GetF(0)), std::pair(10.0, phi));
+        WithModal([&] { Enter(FindField(dialog, "Fs ="), "1.3"); }, [](QWidget& ask) { Click(ask, "粘着力 C"); });
+        EXPECT_EQ(slope.GetF(0), phi);
+        EXPECT_GT(slope.GetC(0), 10);
+        EXPECT_NEAR(ExistingFactor(slope), 1.3, 0.01);
+
+        // φ gives tanφ and, with Fs, C.
+        Enter(FindField(dialog, "土のせん断抵抗角"), "15");
+        EXPECT_EQ(FindField(dialog, "tanφ").text(), "0.267949");
+        EXPECT_NEAR(ExistingFactor(slope), 1.3, 0.01);
+    });
+}
+
+TEST(DesignatedSlip, CIsKeptUntilThereIsEnoughToComputeAndUntilTheGeometryChanges)
+{
+    TestHost host;
+    host.Open("published-slopes");
+    CCase& slope = host.Case();
+    slope.m_nSiteiMode = 0;
+    slope.SetVFs(NO_VALUE, 0);
+    WithDesignatedSlip(host, [&](QWidget& dialog) {
+        Enter(FindField(dialog, "C ="), "10");
+        EXPECT_EQ(slope.GetC(0), 10);
+        EXPECT_FALSE(HasValue(slope.GetF(0)));
+        Enter(FindField(dialog, "Fs ="), "1.2");
+        EXPECT_NEAR(ExistingFactor(slope), 1.2, 0.01);
+    });
+
+    // A change of the geometry voids the back-calculated strengths, but not the factor asked for.
+    slope.SetCoordModified2(true);
+    WithDesignatedSlip(host, [&](QWidget& dialog) {
+        EXPECT_EQ(FindField(dialog, "C =").text(), "");
+        EXPECT_EQ(std::pair(slope.GetC(0), slope.GetF(0)), std::pair(NO_VALUE, NO_VALUE));
+        EXPECT_EQ(FindField(dialog, "Fs =").GetValue(), 1.2);
+    });
+}
+
+TEST(DesignatedSlip, ThePlannedGroundIsJudgedAndPrintedWithTheCurrentWater)
+{
+    TestHost host;
+    host.Open("catch-wall", {{"cases.0.slope.slip", R"({"points": [[14, 3], [22, 5], [32, 16]], "arcs": [0]})"}});
+    CCase& site = host.Case();
+    site.m_nSiteiMode = 1;
+    host.Run(3, 8, [&](QWidget& dialog) {
+        CSpreadSheet& planned = FindGrid(dialog);
+        // The candidates were calculated with the collapsed soil, so it takes the place of the deposit.
+        EXPECT_TRUE(site.m_bImpactCalc);
+        EXPECT_TRUE(planned.isColumnHidden(kDeposited));
+        EXPECT_FALSE(planned.isColumnHidden(kCollapsed));
+        const CRepMeshPoint& result = site.m_SiteiRes[1];
+        for (int k : {kCompleted, kExcavated, kEarthquake, kCollapsed}) {
+            const double fs = result.m_dFs[k];
+            ASSERT_GT(fs, 0) << k;
+            EXPECT_EQ(SpreadGetText(planned, 1 + k, 1), AdjPtNum(RoundDown(fs, 0.01), 2)) << k;
+            EXPECT_EQ(SpreadGetText(planned, 1 + k, 2), fs >= site.m_dKeikakuFs[k] ? "OK" : "OUT") << k;
+        }
+        Inspect(dialog, "SiteiSuberiDlgPlanned");
+
+        site.SetShapePoints(SHAPE_WATER, {{-5, -3}, {45, 2}});
+        host.TakeIds();
+        Click(dialog, "WORD出力");
+        EXPECT_THAT(host.TakeIds(), ElementsAre(ID_HOST_PRINT));
+        EXPECT_TRUE(site.m_bPrnWord);
+        EXPECT_EQ(site.m_nPrnMode, PRNMODE_SITEISUBERI);
+        EXPECT_EQ(site.m_GaitekiSuii.m_Points, site.GetSituationWater(kCompleted).m_Points);
+    });
+}
