@@ -310,11 +310,10 @@ TEST(EarthPressureChapters, ReachEveryBlockOfTheirTemplates)
                 printed[emission.templ].insert(block.toInt());
         }
     }
-    // The facings take no water, and a wedge of collapsed soil alone is
-    // never cut in three. Nor has a design been found whose wedge of collapsed soil bends on the natural ground.
+    // The facings take no water, and a wedge of collapsed soil alone is never cut in three.
     const QStringList elsewhere = {"Antei_4_Suiatu.qfm:5", "Antei_4_Suiatu.qfm:6", "Antei_4_Suiatu.qfm:7",
                                    "Antei_4_Suiatu.qfm:8"};
-    const QRegularExpression twoBlocksOfCollapsedSoil("^Antei_8_HoukaiWeight(1.qfm:(7|8|9|1[0-5])|2.qfm:1)$");
+    const QRegularExpression threeBlocksOfCollapsedSoil("^Antei_8_HoukaiWeight1.qfm:1[2-5]$");
     QStringList unread;
     for (const auto& [name, blocks] : printed) {
         if (!name.startsWith("Antei_"))
@@ -322,7 +321,7 @@ TEST(EarthPressureChapters, ReachEveryBlockOfTheirTemplates)
         for (const int block : CInsAll3::BlocksOf(TemplateFolder() + name)) {
             const QString named = name + ":" + QString::number(block);
             if (!blocks.contains(block) && !elsewhere.contains(named) &&
-                !twoBlocksOfCollapsedSoil.match(named).hasMatch())
+                !threeBlocksOfCollapsedSoil.match(named).hasMatch())
                 unread << named;
         }
     }
