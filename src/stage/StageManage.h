@@ -71,7 +71,8 @@ public:
 
 private:
     friend class Sheet;
-    friend struct ReportProbe; // tests print one chapter alone
+    friend struct ReportProbe;            // tests print one chapter alone
+    friend class StabilityChapterPrinter; // prints single chapters of the stability report in tests
 
     CStageBase& Stage() const { return *m_pStage[m_nStage]; }
 
@@ -108,6 +109,7 @@ private:
     void SetInsatuAntei_2_Jiju(const AnteiCase& subject);
     void SetInsatuAntei_2_Moment(const AnteiCase& subject);
     void SetInsatuAntei_3_DoatuPos(const AnteiCase& subject);
+    // The graph's frame is named for the subject, its check position included: nothing need be appended to it.
     void SetInsatuAntei_3_DoatuGraph(const AnteiCase& subject);
     void SetInsatuAntei_3_DoatuWeight(const AnteiCase& subject);
     void SetInsatuAntei_3_DoatuPow(const AnteiCase& subject);
@@ -115,9 +117,13 @@ private:
     void SetInsatuAntei_5_OtherKaju(const AnteiCase& subject);
     void SetInsatuAntei_6_Syougeki(const AnteiCase& subject);
     void SetInsatuAntei_6_Calculation(const AnteiCase& subject);
+    // Chapters 7 and 8 take the collapsed soil of load case 5; those of chapter 8 also a check position of the stem.
+    void SetInsatuAntei_7_Hosoku(const AnteiCase& subject);
     void SetInsatuAntei_8_Houkai(const AnteiCase& subject);
     void SetInsatuAntei_8_HoukaiWeight(const AnteiCase& subject);
+    void SetInsatuAntei_8_Hekimen(const AnteiCase& subject);
     void SetInsatuAntei_8_HekimenWeight(const AnteiCase& subject);
+    void SetInsatuAntei_8_Syuukei(const AnteiCase& subject);
 
     // Chapter 9 of the stability report: the stress checks
     // The whole chapter of a load case; nothing for a wall without a stem or toe check in it.

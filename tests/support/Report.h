@@ -13,13 +13,14 @@ public:
     CInsAll3 writer;
 
     // Prints the host's active case with exactly these flags set, and expects sound pages.
-    Report(TestHost& host, int mode, const std::vector<int>& flags = {}) : m_host(host)
+    Report(TestHost& host, int mode, const std::vector<int>& flags = {})
+        : Report(host, [&](CInsAll3& writer) {
+              host.Case().m_nPrnMode = mode;
+              for (int flag = 0; flag < CCase::kPrnChkCount; ++flag)
+                  host.Case().SetPrnChk(flag, std::ranges::count(flags, flag));
+              host.manager.SetInsatu(&writer);
+          })
     {
-        host.Case().m_nPrnMode = mode;
-        for (int flag = 0; flag < CCase::kPrnChkCount; ++flag)
-            host.Case().SetPrnChk(flag, std::ranges::count(flags, flag));
-        host.manager.SetInsatu(&writer);
-        ExpectSound();
     }
 
     // Whatever `print` writes, with the same expectations.

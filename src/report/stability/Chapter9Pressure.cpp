@@ -183,6 +183,8 @@ void CStageManage::SetInsatuAntei_9_DoatuPosImpact(const AnteiCase& subject)
             }
             SetInsatuAntei_8_Houkai(position);
             SetInsatuAntei_8_HoukaiWeight(position);
+            // Those pages use the spare fields too.
+            t2[kPositionFigure] = FigureName("", LOADCASE_HOUKAI_TAISEKI, pos);
             if (buried && wall >= 0 && wall <= 4)
                 t2.Emit({11 + wall, 10}, kKeepWithNext);
         } else {

@@ -40,18 +40,17 @@ void CStageManage::SetInsatuAntei_Detail(int kase)
     SetInsatuAntei_2_Jiju(subject);
     SetInsatuAntei_2_Moment(subject);
 
-    // The writers of chapters 3 to 6 are called so, in this order, once they are built:
-    //     SetInsatuAntei_3_DoatuPos(subject);
-    //     SetInsatuAntei_3_DoatuGraph(subject);
-    //     SetInsatuAntei_3_DoatuWeight(subject);
-    //     SetInsatuAntei_3_DoatuPow(subject);
-    //     SetInsatuAntei_4_Suiatu(subject);
-    //     SetInsatuAntei_5_OtherKaju(subject);
-    //     if (impact)
-    //         SetInsatuAntei_6_Syougeki(subject);
-    //     // Without a force of the moving soil there is nothing to check under impact.
-    //     if (!impact || subject.pRet->m_ImpactRet.m_dFsm > 0.0)
-    //         SetInsatuAntei_6_Calculation(subject);
+    SetInsatuAntei_3_DoatuPos(subject);
+    SetInsatuAntei_3_DoatuGraph(subject);
+    SetInsatuAntei_3_DoatuWeight(subject);
+    SetInsatuAntei_3_DoatuPow(subject);
+    SetInsatuAntei_4_Suiatu(subject);
+    SetInsatuAntei_5_OtherKaju(subject);
+    if (impact)
+        SetInsatuAntei_6_Syougeki(subject);
+    // Without a force of the moving soil there is nothing to check under impact.
+    if (!impact || subject.pRet->m_ImpactRet.m_dFsm > 0.0)
+        SetInsatuAntei_6_Calculation(subject);
     SetInsatuAntei_Detail2(subject);
 
     if (!impact)
@@ -59,15 +58,15 @@ void CStageManage::SetInsatuAntei_Detail(int kase)
     const AnteiCase deposited = AnteiCase::Examined(*m_pCase, LOADCASE_HOUKAI_TAISEKI);
     PutSubject(sheet, deposited);
 
-    // Chapters 7 and 8, then chapters 4 to 6 under the collapsed soil, with the normal loads:
-    //     SetInsatuAntei_7_Hosoku(deposited);
-    //     SetInsatuAntei_8_Houkai(deposited);
-    //     SetInsatuAntei_8_HoukaiWeight(deposited);
-    //     SetInsatuAntei_8_Hekimen(deposited);
-    //     SetInsatuAntei_8_HekimenWeight(deposited);
-    //     SetInsatuAntei_8_Syuukei(deposited);
-    //     SetInsatuAntei_4_Suiatu(deposited);
-    //     SetInsatuAntei_5_OtherKaju(deposited);
-    //     SetInsatuAntei_6_Calculation(deposited);
+    // Chapters 7 and 8, then chapters 4 to 6 under the collapsed soil, with the normal loads.
+    SetInsatuAntei_7_Hosoku(deposited);
+    SetInsatuAntei_8_Houkai(deposited);
+    SetInsatuAntei_8_HoukaiWeight(deposited);
+    SetInsatuAntei_8_Hekimen(deposited);
+    SetInsatuAntei_8_HekimenWeight(deposited);
+    SetInsatuAntei_8_Syuukei(deposited);
+    SetInsatuAntei_4_Suiatu(deposited);
+    SetInsatuAntei_5_OtherKaju(deposited);
+    SetInsatuAntei_6_Calculation(deposited);
     SetInsatuAntei_Detail2(deposited);
 }
