@@ -8,6 +8,8 @@
 #include "support/Drawings.h"
 #include "support/TestHost.h"
 
+#include <QScreen>
+
 using testing::ElementsAre;
 
 namespace {
@@ -67,6 +69,8 @@ TEST(SlopeSearch, StartsShowsItsProgressAndTheSelectedSurface)
         ASSERT_EQ(engine.GetTotalRepCount(), 6 * 7 * 4);
         CSpreadSheet& list = FindGrid(dialog, 1);
         EXPECT_EQ(list.GetMaxRows(), int(engine.GetSerialRes(0)->size()));
+        // The window that opened with the guide alone grows to show rows of the list, not a sliver of it.
+        EXPECT_GE(dialog.height(), std::min(dialog.sizeHint().height(), dialog.screen()->availableGeometry().height()));
         EXPECT_EQ(FindButton(dialog, "WORD出力").isEnabled(), true);
         // The examined candidate has the collapsed soil in place of the deposit.
         EXPECT_TRUE(list.isColumnHidden(3 + kDeposited));
