@@ -43,8 +43,12 @@ TEST(DesignatedSlip, TheStrataGiveTheFactorAndAStrengthBackCalculatedGivesItBack
         EXPECT_THROW(FindField(dialog, "C ="), std::runtime_error);
         Inspect(dialog, "SiteiSuberiDlgStrata");
 
+        // Back in its own mode the factor asked for is shown again, to be typed over.
+        slope.SetVFs(1.1, 0);
         Click(dialog, "逆算によりC,φを算出");
         EXPECT_EQ(slope.m_nSiteiMode, 0);
+        EXPECT_EQ(FindField(dialog, "Fs =").GetValue(), 1.1);
+        EXPECT_TRUE(FindField(dialog, "Fs =").isEnabled());
         Enter(FindField(dialog, "Fs ="), "1.2");
         Enter(FindField(dialog, "C ="), "10");
         ASSERT_TRUE(HasValue(slope.GetF(0)));

@@ -8,6 +8,8 @@
 #include "support/Drawings.h"
 #include "support/TestHost.h"
 
+#include <QScreen>
+
 using testing::ElementsAre;
 
 namespace {
@@ -67,6 +69,8 @@ TEST(SlopeSearch, StartsShowsItsProgressAndTheSelectedSurface)
         ASSERT_EQ(engine.GetTotalRepCount(), 6 * 7 * 4);
         CSpreadSheet& list = FindGrid(dialog, 1);
         EXPECT_EQ(list.GetMaxRows(), int(engine.GetSerialRes(0)->size()));
+        // The window that opened with the guide alone grows to show rows of the list, not a sliver of it.
+        EXPECT_GE(dialog.height(), std::min(dialog.sizeHint().height(), dialog.screen()->availableGeometry().height()));
         EXPECT_EQ(FindButton(dialog, "WORD出力").isEnabled(), true);
         // The examined candidate has the collapsed soil in place of the deposit.
         EXPECT_TRUE(list.isColumnHidden(3 + kDeposited));
@@ -231,4 +235,36 @@ TEST(SlopeSearch, ThePublishedMinimumIsListedAndJudged)
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(SpreadGetText(dialog->Page(1).SecondGrid(), 3, 1), "0.1000");
     Inspect(*dialog, "EnkoKeijouDlgAcads");
+}
+
+TEST(SlopeSearch, ACellOfTheListShowsTheSurfaceOfItsSituation)
+{
+    TestHost host;
+    host.Open("catch-wall");
+    CCase& site = host.Case();
+    host.Run(3, 14, [&](QWidget& dialog) {
+        CSpreadSheet& list = FindGrid(dialog, 1);
+        const TrialList& listed = *site.GetStg1EnginePtr()->GetSerialRes(0);
+        // A trial whose arc meets the slope differently in two situations shows each where its column is chosen.
+        int row = 0;
+        for (int i = 0; i < int(listed.size()) && row == 0; ++i) {
+            const auto completed = listed[i]->m_SuberiWork[kCompleted].TransSpSlide();
+            const auto collapsed = listed[i]->m_SuberiWork[kCollapsed].TransSpSlide();
+            if (completed->GetSize() >= 2 && collapsed->GetSize() >= 2 && completed->m_Points != collapsed->m_Points)
+                row = i + 1;
+        }
+        ASSERT_GT(row, 0);
+        const CRepMeshPoint& trial = *listed[row - 1];
+        for (const int situation : {kCollapsed, kCompleted}) {
+            ClickCell(list, 4 + situation, row);
+            ASSERT_NE(site.GetRepSlideFace(), nullptr);
+            EXPECT_EQ(site.GetRepSlideFace()->m_Points, trial.m_SuberiWork[situation].TransSpSlide()->m_Points)
+                << situation;
+            EXPECT_EQ(site.GetStg1EnginePtr()->GetCurSelMeshPoint(), &trial);
+        }
+        // The centre and the radius stand for the first situation that has a surface.
+        ClickCell(list, 4 + kCollapsed, row);
+        ClickCell(list, 2, row);
+        EXPECT_EQ(site.GetRepSlideFace()->m_Points, trial.m_SuberiWork[kCompleted].TransSpSlide()->m_Points);
+    });
 }

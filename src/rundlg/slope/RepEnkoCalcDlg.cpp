@@ -7,6 +7,9 @@
 #include "rundlg/slope/RepEnkoFilterDlg.h"
 #include "rundlg/slope/SlopeCells.h"
 
+#include <QLayout>
+#include <QScreen>
+
 namespace {
 
 enum Col { kX = 1, kY, kRadius, kFirstFs };
@@ -257,9 +260,15 @@ void CRepEnkoCalcDlg::OnStartCalc()
 {
     if (!m_pEngine->CheckStart(true))
         return;
+    const bool first = m_pEngine->GetTotalRepCount() < 0;
     const bool done = m_pEngine->CalcLoop(m_pView, m_pCase);
     if (done && m_pEngine->GetTotalRepCount() >= 0) {
         ShowState();
+        // The window opened with the guide alone; the list it has now wants its rows.
+        if (first && layout()) {
+            layout()->activate();
+            resize(size().expandedTo(sizeHint()).boundedTo(screen()->availableGeometry().size()));
+        }
         m_bSortDesc = false;
         m_nSortCol = 0;
         DispTitle();
