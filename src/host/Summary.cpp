@@ -69,6 +69,6 @@ QString Summary(const CDesign& design)
         lines << "  " + (results.isEmpty() ? "計算するものがありません。" : results.join("\n  "));
     }
     if (design.m_Kotei.IsCalculated())
-        lines << "盛土部擁壁: 安定 " + NumHanteiChangeStr(design.m_Kotei.m_pAntei->m_nAnteiHantei);
+        lines << "盛土部擁壁: 安定 " + NumHanteiChangeStr(design.m_Kotei.m_pAntei->m_nJudge);
     return lines.join('\n');
 }

@@ -94,7 +94,7 @@ void CStageManage::SetInsatuHikakuPlan(int order, const CCase& source, const CCa
     sheet[12] = Hantei(ret.m_nJudgeRousai);
     sheet[17] = Hantei(ret.m_nJudgeFence);
     for (int i = 0; i < 4; ++i)
-        sheet[18 + i] = Thousands(ret.m_dPrice[i]);
+        sheet[18 + i] = Thousands(ret.GetSubtotals()[i]);
     const double total = ret.CalcPriceSum1000();
     sheet[22] = HasValue(total) && total != 0.0 ? WithCommas(total) : "－";
     sheet[23] = chosen ? "○" : "";
@@ -130,11 +130,11 @@ void CStageManage::SetInsatuHikakuPlan(int order, const CCase& source, const CCa
                 sheet[b + 3 + 4 * check] = "－";
         } else {
             // A factor is cut to its decimals, so that one that fails never prints as the one required.
-            SetInsatuHikakuAntei(b, RoundDown(antei.m_dKatudouFs, 0.01), ret.GetRequiredFs(kase), 2,
-                                 Hantei(antei.m_nKatudouHantei), "≧", "＜");
+            SetInsatuHikakuAntei(b, RoundDown(antei.m_dFsKatudo, 0.01), ret.GetRequiredFs(kase), 2,
+                                 Hantei(antei.m_nJudgeKatudo), "≧", "＜");
             const bool crib = ret.m_Form.GetActiveYohekiKind() == YOHEKI_CRIB;
             SetInsatuHikakuAntei(b + 4, crib || !HasValue(antei.m_dE) ? antei.m_dE : std::abs(antei.m_dE), antei.m_dEa,
-                                 4, Hantei(antei.m_nTentouHantei), "≦", "＞");
+                                 4, Hantei(antei.m_nJudgeE), "≦", "＞");
             SetInsatuHikakuAntei(b + 8, antei.GetMaxQ(), antei.m_dQa, 0, Hantei(antei.GetMaxQHantei()), "≦", "＞");
         }
         sheet[b + 12] = Hantei(ret.GetJudgeOuryoku(kase));

@@ -44,27 +44,27 @@ bool PutLoadCase(const Sheet& sheet, const CCalcRet& ret, int kase)
     const QString state = ret.GetImpactJudgeString(kase);
     if (!state.isEmpty())
         sheet[40 + kase] = state;
-    else if (result.m_nAnteiHantei == HANTEI_NONE && ret.IsPlaced() && ret.IsStudied(kase))
+    else if (result.m_nJudge == HANTEI_NONE && ret.IsPlaced() && ret.IsStudied(kase))
         sheet[40 + kase] = "不可";
     else
-        sheet[40 + kase] = Hantei(result.m_nAnteiHantei);
+        sheet[40 + kase] = Hantei(result.m_nJudge);
 
     const int base = 50 + 10 * kase;
-    if (result.m_nAnteiHantei == HANTEI_NONE || state == "衝撃なし") {
+    if (result.m_nJudge == HANTEI_NONE || state == "衝撃なし") {
         for (int field = base; field < base + 6; ++field)
             sheet[field] = "－";
         return false;
     }
     const bool crib = ret.m_Form.GetActiveYohekiKind() == YOHEKI_CRIB;
     // A factor is cut to its decimals, so that one that fails never reads as the one required.
-    sheet[base] = OrDash(NBF(result.m_dKatudouFs, 5, 13));
+    sheet[base] = OrDash(NBF(result.m_dFsKatudo, 5, 13));
     sheet[base + 1] = OrDash(AdjPtNum(ret.GetRequiredFs(kase), 2));
     // A wall that fails for want of a vertical force has no resultant.
     sheet[base + 2] = OrDash(AdjPtNum(crib ? result.m_dE : std::abs(result.m_dE), 4));
     sheet[base + 3] = OrDash(AdjPtNum(result.m_dEa, 4));
     sheet[base + 4] = OrDash(AdjPtNum(result.GetMaxQ(), 0));
     sheet[base + 5] = OrDash(AdjPtNum(result.m_dQa, 0));
-    const bool restsBehind = !crib && HasValue(result.m_dEKouhou) && result.m_nTentouHantei == HANTEI_OK;
+    const bool restsBehind = !crib && HasValue(result.m_dEBack) && result.m_nJudgeE == HANTEI_OK;
     sheet[base + 6] = restsBehind ? "※" : "";
     return restsBehind;
 }
@@ -130,11 +130,11 @@ void CStageManage::SetInsatuSyosai(int nKind)
         double subtotal;
         bool everyRow; // rows without a quantity are printed too
     };
-    std::vector<Category> categories = {{"土工", ret.m_PriceDoko, ret.m_dPrice[0], false},
-                                        {"法面工", ret.m_PriceNorimen, ret.m_dPrice[1], false},
-                                        {"擁壁工", ret.m_PriceYoheki, ret.m_dPrice[2], false}};
+    std::vector<Category> categories = {{"土工", ret.m_PriceDoko, ret.m_dSumDoko, false},
+                                        {"法面工", ret.m_PriceNorimen, ret.m_dSumNorimen, false},
+                                        {"擁壁工", ret.m_PriceYoheki, ret.m_dSumYoheki, false}};
     if (fence)
-        categories.push_back({"落石防護柵工", ret.m_PriceFence, ret.m_dPrice[3], true});
+        categories.push_back({"落石防護柵工", ret.m_PriceFence, ret.m_dSumFence, true});
     for (const Category& category : categories) {
         sheet[110] = category.name;
         int printed = 0;

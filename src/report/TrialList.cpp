@@ -29,7 +29,7 @@ void PutCandidate(const Sheet& sheet, const CCalcRet& ret, bool fence)
     sheet[21] = OrDash(N45(ret.m_dConcVol, 6, 60), "－　");
     sheet[22] = thousands(ret.CalcPriceSum1000());
     sheet[23] = thousands(ret.CalcEarthworkSum1000());
-    sheet[24] = thousands(InThousands(ret.m_dPrice[2]));
+    sheet[24] = thousands(InThousands(ret.m_dSumYoheki));
     sheet[25] = Hantei(ret.m_ImpactRet.m_nHosokuHantei);
     sheet[26] = Hantei(ret.GetJudgeOuryokuAll());
 }

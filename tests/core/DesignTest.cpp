@@ -83,7 +83,7 @@ TEST(Design, RedoesCostsThePocketCheckAndTheWallOnFill)
     const auto design = ExampleDesign("two-plans");
     CCase& first = *design->m_Cases.GetCase(0);
     const double cost = first.GetCalcRet(0)->CalcPriceSum();
-    const double sliding = design->m_Kotei.m_pAntei->m_dKatudouFs;
+    const double sliding = design->m_Kotei.m_pAntei->m_dFsKatudo;
     first.GetTisoProp(0)->m_nCostClass = 4;
     first.GetExam()->m_bCheck = false;
     first.GetCalcRet(1)->m_bCheck = true;
@@ -92,7 +92,7 @@ TEST(Design, RedoesCostsThePocketCheckAndTheWallOnFill)
     design->DropStaleResults();
     EXPECT_GT(first.GetCalcRet(0)->CalcPriceSum(), cost);
     EXPECT_EQ(first.m_Pocket.m_dVp, first.GetCalcRet(1)->m_dPocketV);
-    EXPECT_DOUBLE_EQ(design->m_Kotei.m_pAntei->m_dKatudouFs, sliding / 2);
+    EXPECT_DOUBLE_EQ(design->m_Kotei.m_pAntei->m_dFsKatudo, sliding / 2);
 }
 
 TEST(Design, TheComparisonFollowsItsCandidates)

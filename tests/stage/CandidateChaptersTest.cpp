@@ -60,7 +60,7 @@ TEST(DetailChapter, PrintsTheCandidateWithItsImpactDataAndCosts)
     EXPECT_EQ(report.Field("TrialDetail.qfm", 19).at(0), QString::number(ret.m_ImpactRet.m_dFsm, 'f', 1));
     // The factor against sliding is cut, never rounded up to the one required.
     EXPECT_EQ(report.Field("TrialDetail.qfm", 50).at(0),
-              QString::number(std::floor(ret.m_pAntei[0]->m_dKatudouFs * 100) / 100, 'f', 2));
+              QString::number(std::floor(ret.m_pAntei[0]->m_dFsKatudo * 100) / 100, 'f', 2));
     // Subtotals and the total of the thousands cut off.
     EXPECT_THAT(report.Field("TrialDetail.qfm", 117), ElementsAre("155,000", "2,977,000", "490,000"));
     EXPECT_EQ(report.Field("TrialDetail.qfm", 118).at(0), "3,622,000");

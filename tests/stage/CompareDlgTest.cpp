@@ -95,7 +95,7 @@ TEST(CompareDlg, JudgesAPlanAsAWhole)
         site.m_RepeatCalc.m_bFence = c.fenceStudied;
         plan.m_nJudgeRousai = c.labour;
         plan.m_nJudgeFence = c.fence;
-        plan.m_pAntei[LOADCASE_JISIN]->m_nAnteiHantei = c.earthquake;
+        plan.m_pAntei[LOADCASE_JISIN]->m_nJudge = c.earthquake;
         EXPECT_EQ(OverallJudgement(site, plan), c.text) << c.labour << c.fence << c.earthquake;
     }
 }
@@ -105,7 +105,7 @@ TEST(CompareDlg, EditsThePlansNameAndComment)
     TestHost host;
     host.Open("two-plans");
     CCalcRet& plan = *host.GetCaseArray()->GetCase(1)->GetCalcRet(0);
-    plan.m_dPrice = {0, 0, 0, 0};
+    plan.SetSubtotals({0, 0, 0, 0});
     WithCompare(host, [&](QWidget&, CSpreadSheet& grid) {
         EXPECT_EQ(SpreadGetText(grid, 7, 2), "－");
         WithModal([&] { ClickCell(grid, 8, 2); },

@@ -105,11 +105,11 @@ TEST(ComparePage, PrintsDashesForWhatAPlanDoesNotHave)
     host.Open("catch-wall");
     CompareFirst(host, 1);
     CCalcRet& plan = *host.Case().GetCalcRet(0);
-    plan.m_dPrice = {0.0, 999.0, 1999.6, 250000.0};
+    plan.SetSubtotals({0.0, 999.0, 1999.6, 250000.0});
     plan.m_ImpactRet.m_dFsm = 0.0;
     CAntei& normal = *plan.m_pAntei[LOADCASE_USUAL];
-    normal.m_dKatudouFs = 1.496;
-    normal.m_nKatudouHantei = HANTEI_OUT;
+    normal.m_dFsKatudo = 1.496;
+    normal.m_nJudgeKatudo = HANTEI_OUT;
     host.Case().m_RepeatCalc.m_bFence = false;
 
     Report report(host, PRNMODE_HIKAKU);

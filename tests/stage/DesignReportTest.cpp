@@ -338,7 +338,7 @@ namespace {
 // each strip has 1 m² of soil above the groundwater line, and every other one 0.5 m² below it.
 void FakeWedge(CAntei& result, const std::vector<double>& ends)
 {
-    result.m_nAnteiHantei = HANTEI_OK;
+    result.m_nJudge = HANTEI_OK;
     result.m_BubunArray.clear();
     result.m_AreaArray.clear();
     for (double end : ends)
@@ -363,7 +363,7 @@ TEST(AreaList, BreaksALongTableWithinItsLimitAndClosesEveryBlock)
     host.Open("catch-wall");
     CCalcRet& exam = *host.Case().GetExam();
     for (auto& result : exam.m_pAntei)
-        result->m_nAnteiHantei = HANTEI_NONE;
+        result->m_nJudge = HANTEI_NONE;
     FakeWedge(*exam.m_pAntei[LOADCASE_USUAL], {20, 45});
     // The second block has no strip of its own: the strips beyond it belong to the third.
     FakeWedge(*exam.m_pAntei[LOADCASE_JISIN], {6, 6, 12});

@@ -58,10 +58,10 @@ TEST(CandidateDetail, NeverShowsAFailingFactorAsTheOneRequired)
     host.Open("two-plans");
     CCalcRet& first = *host.Case().GetCalcRet(0);
     CAntei& normal = *first.m_pAntei[LOADCASE_USUAL];
-    normal.m_dKatudouFs = 1.46;
-    normal.m_nKatudouHantei = HANTEI_OUT;
+    normal.m_dFsKatudo = 1.46;
+    normal.m_nJudgeKatudo = HANTEI_OUT;
     CAntei& deposit = *first.m_pAntei[LOADCASE_USUAL_TAISEKI];
-    deposit.m_nAnteiHantei = HANTEI_NONE;
+    deposit.m_nJudge = HANTEI_NONE;
     WithDetail(host, 1, [&](QWidget& detail) {
         const CSpreadSheet& antei = FindGrid(detail, 2);
         EXPECT_EQ(antei.Get(2, 1).text, "1.4");
@@ -110,8 +110,8 @@ TEST(CandidateDetail, MarksWhatTheImpactAndTheEccentricityMean)
     CCalcRet& exam = *host.Case().GetExam();
     exam.m_ImpactRet.m_dFsm = 0.0;
     CAntei& normal = *exam.m_pAntei[LOADCASE_USUAL];
-    normal.m_dEKouhou = 0.1;
-    normal.m_nTentouHantei = HANTEI_OK;
+    normal.m_dEBack = 0.1;
+    normal.m_nJudgeE = HANTEI_OK;
     WithDetail(host, host.Case().GetExamIndex() + 1, [&](QWidget& detail) {
         const CSpreadSheet& impact = FindGrid(detail, 1);
         EXPECT_EQ(impact.Get(6, 1).text, "－");
@@ -121,7 +121,7 @@ TEST(CandidateDetail, MarksWhatTheImpactAndTheEccentricityMean)
         EXPECT_EQ(antei.Get(1, 5).fore, kGreen);
         EXPECT_EQ(antei.Get(2, 5).text, "－");
         EXPECT_EQ(antei.Get(4, 1).fore, kGreen);
-        EXPECT_EQ(antei.Get(4, 3).fore, VerdictColour(exam.m_pAntei[LOADCASE_JISIN]->m_nTentouHantei));
+        EXPECT_EQ(antei.Get(4, 3).fore, VerdictColour(exam.m_pAntei[LOADCASE_JISIN]->m_nJudgeE));
         bool noted = false;
         for (CQ_Label* label : Visible<CQ_Label>(detail))
             noted |= label->GetCaption().contains("底版後方内");

@@ -229,8 +229,8 @@ TEST(StabilityCalculation, PrintsTheSlidingFactorCutDownSoThatItNeverReachesTheR
     };
     for (const auto& [factor, verdict, printed, sign] : cases) {
         CAntei result = examined.antei;
-        result.m_dKatudouFs = factor;
-        result.m_nKatudouHantei = verdict;
+        result.m_dFsKatudo = factor;
+        result.m_nJudgeKatudo = verdict;
         const AnteiCase subject{examined.kase,  result,         examined.form, examined.constants,
                                 examined.earth, examined.loads, examined.pRet, examined.pImpact};
         Report report(host, [&](CInsAll3& writer) { StabilityChapterPrinter(host).PrintCalculation(writer, subject); });
@@ -247,8 +247,8 @@ TEST(StabilityCalculation, ChecksOverturningAndBearingWithoutAHorizontalForce)
     const AnteiCase examined = AnteiCase::Examined(host.Case(), LOADCASE_USUAL);
     CAntei result = examined.antei;
     result.m_Goukei.dH = 0.0;
-    result.m_dKatudouFs = NO_VALUE;
-    result.m_nKatudouHantei = HANTEI_OK;
+    result.m_dFsKatudo = NO_VALUE;
+    result.m_nJudgeKatudo = HANTEI_OK;
     const AnteiCase subject{examined.kase,  result,         examined.form, examined.constants,
                             examined.earth, examined.loads, examined.pRet, examined.pImpact};
     Report report(host, [&](CInsAll3& writer) { StabilityChapterPrinter(host).PrintCalculation(writer, subject); });

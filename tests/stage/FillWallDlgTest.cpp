@@ -27,10 +27,10 @@ TEST(FillWall, ShowsTheVerdictsOfTheWallAsCalculated)
         Inspect(dialog, "CalcKoteiDlg");
         const CSpreadSheet& grid = FindGrid(dialog);
         ASSERT_TRUE(result.IsJudged());
-        EXPECT_EQ(SpreadGetText(grid, 1, 1), QString::number(std::floor(result.m_dKatudouFs * 1e4) / 1e4, 'f', 4));
+        EXPECT_EQ(SpreadGetText(grid, 1, 1), QString::number(std::floor(result.m_dFsKatudo * 1e4) / 1e4, 'f', 4));
         EXPECT_EQ(SpreadGetText(grid, 2, 1), QString::number(result.m_dE, 'f', 4));
         EXPECT_EQ(SpreadGetText(grid, 3, 1), QString::number(std::max(result.m_dQ1, result.m_dQ2), 'f', 4));
-        EXPECT_EQ(SpreadGetText(grid, 1, 2), NumHanteiChangeStr(result.m_nKatudouHantei));
+        EXPECT_EQ(SpreadGetText(grid, 1, 2), NumHanteiChangeStr(result.m_nJudgeKatudo));
 
         host.TakeIds();
         Click(dialog, "WORD出力");

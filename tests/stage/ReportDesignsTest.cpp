@@ -61,8 +61,8 @@ TEST(ReportDesigns, ReachEveryBranchOfTheStabilityReport)
                 continue;
             loadCases.insert(kase);
             reactions.insert(result.m_nQType);
-            verdicts.insert(result.m_nAnteiHantei);
-            restsBehind |= HasValue(result.m_dEKouhou);
+            verdicts.insert(result.m_nJudge);
+            restsBehind |= HasValue(result.m_dEBack);
             const auto& blocks = result.m_BubunArray;
             withoutEarthPressure |= blocks.empty() && ret.m_Form.GetActiveYohekiKind() != YOHEKI_FACING;
             if (blocks.empty() || kase == LOADCASE_HOUKAI_TAISEKI)

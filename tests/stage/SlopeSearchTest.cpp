@@ -77,7 +77,7 @@ TEST(SlopeSearch, StartsShowsItsProgressAndTheSelectedSurface)
         EXPECT_FALSE(list.isColumnHidden(3 + kCollapsed));
 
         // The critical trial of the completed slope is marked, and its factor governs the verdict.
-        const int critical = engine.m_nMinFsIdx[kCompleted];
+        const int critical = engine.m_nMinFsIndex[kCompleted];
         ASSERT_GE(critical, 0);
         const double fs = (*engine.GetSerialRes(0))[critical]->m_dFs[kCompleted];
         EXPECT_EQ(list.Get(4, critical + 1).fore, kCriticalColour);

@@ -262,7 +262,7 @@ TEST(StabilitySummary, MarksALoadCaseThatWasDueButCouldNotBeComputed)
         host.Open("two-plans");
         CCalcRet& ret = *host.Case().GetExam();
         ret.m_nJudgeRousai = labourSafety;
-        ret.m_pAntei[LOADCASE_USUAL]->m_nAnteiHantei = HANTEI_NONE;
+        ret.m_pAntei[LOADCASE_USUAL]->m_nJudge = HANTEI_NONE;
         Report report(host, PRNMODE_SELECT, {PRNCHK_ANTEI_MAIN});
         EXPECT_EQ(report.Field("Antei_MainList.qfm", 86), QStringList{verdict});
         EXPECT_EQ(report.Field("Antei_MainList.qfm", 72), QStringList{"－"});

@@ -52,7 +52,7 @@ void CostEstimator::Estimate(CCalcRet& candidate) const
     using namespace PriceItem;
 
     if (!candidate.IsPlaced()) {
-        candidate.m_dPrice.fill(NO_VALUE);
+        candidate.SetSubtotals({NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE});
         return;
     }
     const Quantities works = MeasureWorks(candidate.m_Form, candidate.m_Geometry, m_site);
@@ -74,8 +74,8 @@ void CostEstimator::Estimate(CCalcRet& candidate) const
                                   Row(kFenceWork, FenceEndPost(height), kEndPosts)};
 
     const bool cut = m_prices.IsMarume1000();
-    candidate.m_dPrice = {Subtotal(candidate.m_PriceDoko, cut), Subtotal(candidate.m_PriceNorimen, cut),
-                          Subtotal(candidate.m_PriceYoheki, cut), Subtotal(candidate.m_PriceFence, cut)};
+    candidate.SetSubtotals({Subtotal(candidate.m_PriceDoko, cut), Subtotal(candidate.m_PriceNorimen, cut),
+                            Subtotal(candidate.m_PriceYoheki, cut), Subtotal(candidate.m_PriceFence, cut)});
 }
 
 void CCase::SetPriceInfo()

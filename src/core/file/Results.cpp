@@ -19,17 +19,12 @@ JsonText Result(JsonMembers members)
 JsonMembers Stability(const CAntei& antei)
 {
     return {
-        {"omega", JsonNumber(antei.m_dOmega)},
-        {"P", JsonNumber(antei.m_dDoatuP)},
-        {"V", JsonNumber(antei.m_Goukei.dV)},
-        {"H", JsonNumber(antei.m_Goukei.dH)},
-        {"Mv", JsonNumber(antei.m_Goukei.dVX)},
-        {"Mh", JsonNumber(antei.m_Goukei.dHY)},
-        {"e", JsonNumber(antei.m_dE)},
-        {"sliding", JsonNumber(antei.m_dKatudouFs)},
-        {"q1", JsonNumber(antei.m_dQ1)},
-        {"q2", JsonNumber(antei.m_dQ2)},
-        {"verdict", JsonNumber(antei.m_nAnteiHantei)},
+        {"omega", JsonNumber(antei.m_dOmega)},   {"P", JsonNumber(antei.m_dDoatuP)},
+        {"V", JsonNumber(antei.m_Goukei.dV)},    {"H", JsonNumber(antei.m_Goukei.dH)},
+        {"Mv", JsonNumber(antei.m_Goukei.dVX)},  {"Mh", JsonNumber(antei.m_Goukei.dHY)},
+        {"e", JsonNumber(antei.m_dE)},           {"sliding", JsonNumber(antei.m_dFsKatudo)},
+        {"q1", JsonNumber(antei.m_dQ1)},         {"q2", JsonNumber(antei.m_dQ2)},
+        {"verdict", JsonNumber(antei.m_nJudge)},
     };
 }
 

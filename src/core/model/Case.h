@@ -146,7 +146,7 @@ public:
     int CheckValidDataSetting() const;
     // Whether a situation is selected, and is one that the examined candidate has.
     bool StudiesSituation(int situation) const;
-    // Builds the ground of the situations (the engine's m_TikeiArray), and m_GaitekiSuii for the completed one.
+    // Builds the ground of the situations (the engine's m_CalcLineArray), and m_GaitekiSuii for the completed one.
     void CreateGaitekiSuii();
     // The groundwater line cut down to the ground of any situation.
     CSpSuiiLine GetSituationWater(int situation) const;

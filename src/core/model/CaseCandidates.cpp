@@ -40,7 +40,7 @@ double SortValue(const CCalcRet& candidate, int key)
     case CCase::kByEarthworkCost:
         return candidate.CalcEarthworkSum1000();
     case CCase::kByWallCost:
-        return candidate.m_dPrice[2];
+        return candidate.m_dSumYoheki;
     default:
         return NO_VALUE;
     }

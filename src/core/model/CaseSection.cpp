@@ -183,6 +183,6 @@ CTisoProp* CCase::GetTisoProp(int i) const
 void CCase::CopyTisoPropToPlan()
 {
     DropStaleResults();
-    if (m_Stg1Engine.m_TikeiArray[kCompleted])
+    if (m_Stg1Engine.m_CalcLineArray[kCompleted])
         CreateGaitekiSuii();
 }

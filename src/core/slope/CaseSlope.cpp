@@ -57,7 +57,7 @@ void CCase::CreateGaitekiSuii()
 {
     for (const int situation : {kCompleted, kExcavated, kDeposited}) {
         const auto ground = BuildSituation(*this, situation);
-        m_Stg1Engine.m_TikeiArray[situation] = ground ? ground->line : std::make_shared<CSpTikei>();
+        m_Stg1Engine.m_CalcLineArray[situation] = ground ? ground->line : std::make_shared<CSpTikei>();
     }
     m_GaitekiSuii = GetSituationWater(kCompleted);
 }

@@ -30,7 +30,7 @@ std::vector<DEVY> EntriesOf(const SliceShape& shape, const CShapeArray& polygons
 
 int SituationOn(const CCase& source, const CShape* pGround)
 {
-    const auto& planned = source.m_Stg1Engine.m_TikeiArray;
+    const auto& planned = source.m_Stg1Engine.m_CalcLineArray;
     if (pGround && pGround == planned[kCompleted].get())
         return source.m_bCalcJisin ? kEarthquake : kCompleted;
     if (pGround && pGround == planned[kExcavated].get())

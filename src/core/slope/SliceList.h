@@ -33,9 +33,9 @@ public:
     // Cuts and calculates. A trial of the search has the strata's strength, any other surface that of the case's
     // m_nSiteiMode. Without a factor to be had for the geometry there are no slices, and GetFault says why.
     CSliceList(const CCase& source, int situation, const CSpSuberi& surface);
-    // The same, with the situation told by its ground line (the existing one, or one of the engine's m_TikeiArray) and
-    // by the case's m_bCalcJisin. Its polygons and its groundwater follow from that. Without a surface it is the case's
-    // GetRepSlideFace, else the designated one. False when there are no slices.
+    // The same, with the situation told by its ground line (the existing one, or one of the engine's m_CalcLineArray)
+    // and by the case's m_bCalcJisin. Its polygons and its groundwater follow from that. Without a surface it is the
+    // case's GetRepSlideFace, else the designated one. False when there are no slices.
     bool CreateSlice2(const CCase* pCase, const CShape* pGround, const CShapeArray* = nullptr,
                       const CSpSuiiLine* = nullptr, const CSpSuberi* pSurface = nullptr);
     // Calculates anew by another SlopeFormula::Kind.

@@ -63,7 +63,7 @@ void CStg1RepEngine::Filter()
             m_Serial.insert(placeOf(trial), trial);
     }
     for (int situation = 0; situation < kSituations; ++situation)
-        m_nMinFsIdx[situation] = critical[situation] ? int(placeOf(critical[situation]) - m_Serial.begin()) : -1;
+        m_nMinFsIndex[situation] = critical[situation] ? int(placeOf(critical[situation]) - m_Serial.begin()) : -1;
     m_pContour = nullptr;
 }
 
@@ -89,8 +89,8 @@ void CStg1RepEngine::SortSerial(TrialList* list, int key, bool descending)
     std::ranges::transform(rows, list->begin(), [](const auto& row) { return row.second; });
     if (list == &m_Serial) {
         for (int situation = 0; situation < kSituations; ++situation) {
-            if (m_nMinFsIdx[situation] >= 0)
-                m_nMinFsIdx[situation] = FindCritical(situation, m_Serial);
+            if (m_nMinFsIndex[situation] >= 0)
+                m_nMinFsIndex[situation] = FindCritical(situation, m_Serial);
         }
     }
 }
@@ -113,7 +113,7 @@ double CStg1RepEngine::GetMinFs(int situation, const TrialList* list) const
 
 const CRepMeshPoint* CStg1RepEngine::GetCritical(int situation) const
 {
-    return situation < 0 || m_nMinFsIdx[situation] < 0 ? nullptr : m_Serial[m_nMinFsIdx[situation]];
+    return situation < 0 || m_nMinFsIndex[situation] < 0 ? nullptr : m_Serial[m_nMinFsIndex[situation]];
 }
 
 std::span<const CRepMeshPoint> CStg1RepEngine::GetChildReps() const

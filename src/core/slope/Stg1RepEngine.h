@@ -34,9 +34,9 @@ public:
 
     // For each situation the index in GetSerialRes(0) of its critical trial, or -1. Of equal factors it is the deepest
     // arc, then the last listed. The engine keeps it current through every search, filter and sort.
-    std::array<int, kSituations> m_nMinFsIdx = {-1, -1, -1, -1, -1};
+    std::array<int, kSituations> m_nMinFsIndex = {-1, -1, -1, -1, -1};
     // The ground of the situations (GroundOfSituation) with its polygons, from CreateCalcLine.
-    std::array<std::shared_ptr<CSpTikei>, kPlannedGrounds> m_TikeiArray;
+    std::array<std::shared_ptr<CSpTikei>, kPlannedGrounds> m_CalcLineArray;
 
     // Settings
 
@@ -65,7 +65,7 @@ public:
 
     // The search
 
-    // Builds m_TikeiArray, and the case's groundwater line to go with it.
+    // Builds m_CalcLineArray, and the case's groundwater line to go with it.
     void CreateCalcLine();
     // Whether a search can start; reports the first reason why not. A batch searches the existing ground when no
     // candidate is examined, while the dialog insists on one.
@@ -88,7 +88,7 @@ public:
     void SortSerial(TrialList* list, int key, bool descending);
     // The least factor of the trials that count (CRepeateKey::Counts); kNoFactor when none does.
     double GetMinFs(int situation, const TrialList* list) const;
-    // The trial of m_nMinFsIdx, or none.
+    // The trial of m_nMinFsIndex, or none.
     const CRepMeshPoint* GetCritical(int situation) const;
     // NO_VALUE while depth is not filtered.
     double GetLimitDepth() const { return m_Key.LimitsDepth() ? m_Key.m_dDepth : NO_VALUE; }

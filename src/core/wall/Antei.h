@@ -85,7 +85,7 @@ class CAntei
 {
 public:
     // The verdict of the load case; of a section, that of its stresses. HANTEI_NONE: not studied or not computable.
-    int m_nAnteiHantei = HANTEI_NONE;
+    int m_nJudge = HANTEI_NONE;
 
     // The forces
     std::array<KAJU_SYUUKEI, 5> m_JijuParts; // self weight, as CForm::Parts; dH is the seismic inertia
@@ -149,20 +149,20 @@ public:
     double m_dE = NO_VALUE; // eccentricity e = B/2 − d
 
     // Stability of the whole wall
-    int m_nTisoNo = -1;             // the stratum under the middle of the base
-    double m_dMu = NO_VALUE;        // friction coefficient μ of the base
-    double m_dCb = NO_VALUE;        // adhesion CB of the base
-    double m_dKatudouFs = NO_VALUE; // safety factor against sliding; none when ΣH is 0, which passes
-    int m_nKatudouHantei = HANTEI_NONE;
-    double m_dEa = NO_VALUE;      // allowed eccentricity
-    double m_dEKouhou = NO_VALUE; // how far behind the middle of the base the resultant may lie, when that decides
-    int m_nTentouHantei = HANTEI_NONE;
+    int m_nTisoNo = -1;            // the stratum under the middle of the base
+    double m_dMu = NO_VALUE;       // friction coefficient μ of the base
+    double m_dCb = NO_VALUE;       // adhesion CB of the base
+    double m_dFsKatudo = NO_VALUE; // safety factor against sliding; none when ΣH is 0, which passes
+    int m_nJudgeKatudo = HANTEI_NONE;
+    double m_dEa = NO_VALUE;    // allowed eccentricity
+    double m_dEBack = NO_VALUE; // how far behind the middle of the base the resultant may lie, when that decides
+    int m_nJudgeE = HANTEI_NONE;
     double m_dQa = NO_VALUE; // allowed ground reaction in this load case
     int m_nQType = 0;        // 0 trapezoid; 1 triangle at the toe; 2 triangle at the heel; 3 2ΣV/B
     double m_dQ1 = NO_VALUE; // reaction at the toe; in types 1 to 3 the largest, at whichever end
     double m_dQ2 = NO_VALUE; // reaction at the heel; type 0 only
-    int m_nQ1Hantei = HANTEI_NONE;
-    int m_nQ2Hantei = HANTEI_NONE;
+    int m_nJudgeQ1 = HANTEI_NONE;
+    int m_nJudgeQ2 = HANTEI_NONE;
 
     // Stresses of a section
     double m_dM = NO_VALUE;      // bending moment about the middle of the section
@@ -181,11 +181,11 @@ public:
     double m_dJibanX = NO_VALUE;
     double m_dJibanVX = NO_VALUE;
 
-    bool IsJudged() const { return m_nAnteiHantei != HANTEI_NONE; }
+    bool IsJudged() const { return m_nJudge != HANTEI_NONE; }
     // The larger ground reaction, and its verdict.
     bool IsQ2Larger() const { return m_nQType == 0 && m_dQ1 < m_dQ2; }
     double GetMaxQ() const { return IsQ2Larger() ? m_dQ2 : m_dQ1; }
-    int GetMaxQHantei() const { return IsQ2Larger() ? m_nQ2Hantei : m_nQ1Hantei; }
+    int GetMaxQHantei() const { return IsQ2Larger() ? m_nJudgeQ2 : m_nJudgeQ1; }
     // The stratum whose μ, CB and qa were used; the calculation has already taken them.
     int GetTisoPropNo(int, const CCase*, const CCalcRet*) const { return m_nTisoNo; }
 };

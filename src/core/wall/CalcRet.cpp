@@ -104,12 +104,13 @@ QString CCalcRet::GetImpactJudgeString(int kase) const
 
 double CCalcRet::CalcPriceSum() const
 {
-    return std::ranges::all_of(m_dPrice, HasValue) ? std::accumulate(m_dPrice.begin(), m_dPrice.end(), 0.0) : NO_VALUE;
+    const std::array<double, 4> sums = GetSubtotals();
+    return std::ranges::all_of(sums, HasValue) ? std::accumulate(sums.begin(), sums.end(), 0.0) : NO_VALUE;
 }
 
 double CCalcRet::CalcEarthworkSum1000() const
 {
-    return HasValues(m_dPrice[0], m_dPrice[1]) ? InThousands(m_dPrice[0] + m_dPrice[1]) : NO_VALUE;
+    return HasValues(m_dSumDoko, m_dSumNorimen) ? InThousands(m_dSumDoko + m_dSumNorimen) : NO_VALUE;
 }
 
 double CCalcRet::CalcPriceSum1000() const

@@ -10,6 +10,8 @@
 #include "core/wall/ImpactRet.h"
 #include "core/wall/WallGeometry.h"
 
+#include <tuple>
+
 class CCase;
 class ViewInf;
 
@@ -68,7 +70,16 @@ public:
     std::array<PRICE_ROW, 4> m_PriceNorimen; // slope work
     std::array<PRICE_ROW, 4> m_PriceYoheki;  // the wall
     std::array<PRICE_ROW, 2> m_PriceFence;
-    std::array<double, 4> m_dPrice{}; // the subtotals of the four
+    // The subtotals of the four
+    double m_dSumDoko = 0.0;
+    double m_dSumNorimen = 0.0;
+    double m_dSumYoheki = 0.0;
+    double m_dSumFence = 0.0;
+    std::array<double, 4> GetSubtotals() const { return {m_dSumDoko, m_dSumNorimen, m_dSumYoheki, m_dSumFence}; }
+    void SetSubtotals(const std::array<double, 4>& sums)
+    {
+        std::tie(m_dSumDoko, m_dSumNorimen, m_dSumYoheki, m_dSumFence) = std::tuple(sums[0], sums[1], sums[2], sums[3]);
+    }
 
     void SetForm(const CForm& form);
     bool IsPlaced() const { return m_nJudgeHaiti == HANTEI_OK; }
@@ -81,7 +92,7 @@ public:
     double GetWarimasi(int kase) const { return StressIncrease(m_Property, kase); }
 
     // The stability verdict of one load case.
-    int GetJudgeAntei(int kase) const { return m_pAntei[kase]->m_nAnteiHantei; }
+    int GetJudgeAntei(int kase) const { return m_pAntei[kase]->m_nJudge; }
     // That of all: OUT when one is; else not judged when one that was due could not be computed.
     int GetJudgeCalc() const;
     // The same for the stresses of all sections, in one load case and in all.

@@ -64,7 +64,7 @@ const CAntei* CDanmenSyousa::GetDanAntei(int kase) const
 void CDanmenSyousa::SetDanAntei(int kase, const CAntei* pAntei)
 {
     m_pAntei[kase] = pAntei ? std::make_shared<const CAntei>(*pAntei) : nullptr;
-    m_nHantei[kase] = pAntei ? std::optional(pAntei->m_nAnteiHantei) : std::nullopt;
+    m_nHantei[kase] = pAntei ? std::optional(pAntei->m_nJudge) : std::nullopt;
 }
 
 void CDanmenSyousa::KeepVerdictsOnly(std::shared_ptr<const Recalculate> recalculate)

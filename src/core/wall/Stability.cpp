@@ -17,8 +17,8 @@ void CheckSliding(CAntei& result, double base, double requiredFs)
 {
     const double horizontal = std::abs(result.m_Goukei.dH);
     if (horizontal > kTiny)
-        result.m_dKatudouFs = (result.m_Goukei.dV * result.m_dMu + result.m_dCb * base) / horizontal;
-    result.m_nKatudouHantei = VerdictOf(horizontal <= kTiny || result.m_dKatudouFs >= requiredFs);
+        result.m_dFsKatudo = (result.m_Goukei.dV * result.m_dMu + result.m_dCb * base) / horizontal;
+    result.m_nJudgeKatudo = VerdictOf(horizontal <= kTiny || result.m_dFsKatudo >= requiredFs);
 }
 
 // A resultant too far back still passes when the wall rests on the ground behind it.
@@ -28,10 +28,10 @@ void CheckOverturning(CAntei& result, const CForm& wall)
     bool satisfied = std::abs(result.m_dE) <= result.m_dEa;
     if (!satisfied && result.m_dE < 0.0 && kind != YOHEKI_GRAVITY) {
         if (kind != YOHEKI_CRIB)
-            result.m_dEKouhou = (kind == YOHEKI_LEANING ? wall.m_dB2 : wall.CrestBack().x) - wall.m_dB2 / 2.0;
-        satisfied = kind == YOHEKI_CRIB || -result.m_dE <= result.m_dEKouhou;
+            result.m_dEBack = (kind == YOHEKI_LEANING ? wall.m_dB2 : wall.CrestBack().x) - wall.m_dB2 / 2.0;
+        satisfied = kind == YOHEKI_CRIB || -result.m_dE <= result.m_dEBack;
     }
-    result.m_nTentouHantei = VerdictOf(satisfied);
+    result.m_nJudgeE = VerdictOf(satisfied);
 }
 
 void CheckBearing(CAntei& result, const CForm& wall)
@@ -44,7 +44,7 @@ void CheckBearing(CAntei& result, const CForm& wall)
         result.m_nQType = 0;
         result.m_dQ1 = vertical / base * (1.0 + 6.0 * e / base);
         result.m_dQ2 = vertical / base * (1.0 - 6.0 * e / base);
-        result.m_nQ2Hantei = VerdictOf(result.m_dQ2 <= result.m_dQa);
+        result.m_nJudgeQ2 = VerdictOf(result.m_dQ2 <= result.m_dQa);
     } else if (e > 0.0) {
         result.m_nQType = 1;
         result.m_dQ1 = d > kTiny ? 2.0 * vertical / (3.0 * d) : NO_VALUE;
@@ -55,7 +55,7 @@ void CheckBearing(CAntei& result, const CForm& wall)
         result.m_nQType = 3;
         result.m_dQ1 = 2.0 * vertical / base;
     }
-    result.m_nQ1Hantei = VerdictOf(HasValue(result.m_dQ1) && result.m_dQ1 <= result.m_dQa);
+    result.m_nJudgeQ1 = VerdictOf(HasValue(result.m_dQ1) && result.m_dQ1 <= result.m_dQa);
 }
 
 } // namespace
@@ -119,7 +119,7 @@ void CheckStability(CAntei& result, const CForm& wall, double requiredFs)
     if (total.dV <= kTiny) {
         // The wall is lifted off its base.
         result.m_nQType = 1;
-        result.m_nKatudouHantei = result.m_nTentouHantei = result.m_nQ1Hantei = result.m_nAnteiHantei = HANTEI_OUT;
+        result.m_nJudgeKatudo = result.m_nJudgeE = result.m_nJudgeQ1 = result.m_nJudge = HANTEI_OUT;
         return;
     }
     result.m_dD = (total.dVX - total.dHY) / total.dV;
@@ -127,6 +127,6 @@ void CheckStability(CAntei& result, const CForm& wall, double requiredFs)
     CheckSliding(result, wall.m_dB2, requiredFs);
     CheckOverturning(result, wall);
     CheckBearing(result, wall);
-    result.m_nAnteiHantei = VerdictOf(result.m_nKatudouHantei == HANTEI_OK && result.m_nTentouHantei == HANTEI_OK &&
-                                      result.m_nQ1Hantei == HANTEI_OK && result.m_nQ2Hantei != HANTEI_OUT);
+    result.m_nJudge = VerdictOf(result.m_nJudgeKatudo == HANTEI_OK && result.m_nJudgeE == HANTEI_OK &&
+                                result.m_nJudgeQ1 == HANTEI_OK && result.m_nJudgeQ2 != HANTEI_OUT);
 }

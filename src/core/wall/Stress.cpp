@@ -19,7 +19,7 @@ void Judge(CAntei& result, bool tension, const COuryoku& allowable, double incre
     result.m_nHantei = {holds(result.m_dSigma1, allowable.m_dSigmaCa),
                         holds(result.m_dSigma2, tension ? allowable.m_dSigmaCat : allowable.m_dSigmaCa),
                         holds(result.m_dTau, allowable.m_dTauCa)};
-    result.m_nAnteiHantei = VerdictOf(std::ranges::count(result.m_nHantei, HANTEI_OK) == 3);
+    result.m_nJudge = VerdictOf(std::ranges::count(result.m_nHantei, HANTEI_OK) == 3);
 }
 
 // The ground reaction under the base: it is straight between two x and nothing outside them.
@@ -102,5 +102,5 @@ void FailToe(CAntei& result)
 {
     result.m_nJibanState = JIBAN_OUTSIDE;
     result.m_nHantei = {HANTEI_OUT, HANTEI_OUT, HANTEI_OUT};
-    result.m_nAnteiHantei = HANTEI_OUT;
+    result.m_nJudge = HANTEI_OUT;
 }

@@ -201,9 +201,10 @@ void CStageManage::GaitekiDraw(ViewInf* pVif, int nGaiteki)
     const CStg1RepEngine& engine = *m_pCase->GetStg1EnginePtr();
     const bool existing = nGaiteki == kExistingFigure;
     const int situation = existing ? kExistingSlope : nGaiteki == kCompletedWithoutSlip ? kCompleted : nGaiteki;
-    if (!existing && !engine.m_TikeiArray[0])
+    if (!existing && !engine.m_CalcLineArray[0])
         m_pCase->CreateGaitekiSuii();
-    const CSpTikei* ground = existing ? m_pCase->GetGround() : engine.m_TikeiArray[GroundOfSituation(situation)].get();
+    const CSpTikei* ground =
+        existing ? m_pCase->GetGround() : engine.m_CalcLineArray[GroundOfSituation(situation)].get();
     m_pCase->DrawGrid(pVif);
     if (!ground)
         return;
@@ -215,7 +216,7 @@ void CStageManage::GaitekiDraw(ViewInf* pVif, int nGaiteki)
         CSpTisoPoly::SetShowTisoName(false);
         ground->GetPolyArray()->DrawOn(sketch);
         CSpTisoPoly::SetShowTisoName(true);
-        engine.m_TikeiArray[kExcavated]->DrawOn(sketch);
+        engine.m_CalcLineArray[kExcavated]->DrawOn(sketch);
     }
 
     if (existing || (nGaiteki != kCompletedWithoutSlip && !m_pCase->IsRepeatCase()))

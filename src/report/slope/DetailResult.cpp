@@ -168,7 +168,7 @@ void CStageManage::SetInsatuDetail_2_CalcRepeat(int nState)
             put(317, {depth, trial.m_dSumS[nState], trial.m_dSumT[nState]});
             sheet[320] = key.LimitsDepth() && depth <= key.m_dDepth ? QString("－") : FactorText(fs);
         }
-        sheet[321] = i == engine.m_nMinFsIdx[nState] ? "最小安全率" : "";
+        sheet[321] = i == engine.m_nMinFsIndex[nState] ? "最小安全率" : "";
         sheet.Emit(10);
         ++rows;
     }

@@ -91,14 +91,14 @@ void CStageManage::SetInsatuAntei_6_Calculation(const AnteiCase& subject)
     sheet[56] = N45(antei.m_dCb, 4, 60);
     sheet[15] = N45(form.m_dB2, 6, 62);
     sheet[81] = N45(RequiredSlidingFs(subject.constants, kase == LOADCASE_KOTEI ? LOADCASE_USUAL : kase), 3, 60);
-    sheet[373] = Hantei(antei.m_nKatudouHantei);
-    const bool slides = antei.m_nKatudouHantei != HANTEI_OK;
+    sheet[373] = Hantei(antei.m_nJudgeKatudo);
+    const bool slides = antei.m_nJudgeKatudo != HANTEI_OK;
     sheet[374] = slides ? "よって、滑動に対し不安定である。" : "よって、滑動に対し安定である。";
     if (total.dH == 0.0) {
         sheet.Emit(16);
     } else {
         // Cut down, as safety factors are: a factor just under the required one never prints as equal to it.
-        sheet[371] = NBF(antei.m_dKatudouFs, 6, 13);
+        sheet[371] = NBF(antei.m_dFsKatudo, 6, 13);
         sheet[372] = slides ? "＜" : "≧";
         sheet.Emit(4);
     }
@@ -109,12 +109,12 @@ void CStageManage::SetInsatuAntei_6_Calculation(const AnteiCase& subject)
     sheet[384] = N45(antei.m_dEa, 6, 62);
     if (!crib)
         sheet[383] = N45(std::abs(antei.m_dE), 6, 62);
-    const bool stands = antei.m_nTentouHantei == HANTEI_OK;
+    const bool stands = antei.m_nJudgeE == HANTEI_OK;
     sheet[385] = stands ? "≦" : "＞";
     sheet[387] = stands ? "よって、転倒に対し安定である。" : "よって、転倒に対し不安定である。";
-    sheet[386] = Hantei(antei.m_nTentouHantei);
-    sheet[641] = N45(antei.m_dEKouhou, 6, 62);
-    const bool restsBehind = HasValue(antei.m_dEKouhou) && stands;
+    sheet[386] = Hantei(antei.m_nJudgeE);
+    sheet[641] = N45(antei.m_dEBack, 6, 62);
+    const bool restsBehind = HasValue(antei.m_dEBack) && stands;
     if (IsNormalStability(kase)) {
         if (crib)
             sheet.Emit(8);
@@ -140,19 +140,19 @@ void CStageManage::SetInsatuAntei_6_Calculation(const AnteiCase& subject)
     // Bearing
     sheet[357] = N3(total.dV);
     sheet[391] = Reaction(antei.m_dQ1);
-    sheet[393] = Holds(antei.m_nQ1Hantei, "≦", "＞");
-    sheet[394] = Hantei(antei.m_nQ1Hantei);
+    sheet[393] = Holds(antei.m_nJudgeQ1, "≦", "＞");
+    sheet[394] = Hantei(antei.m_nJudgeQ1);
     sheet[89] = Reaction(antei.m_dQa);
     const auto bearingSentence = [](bool holds) {
         return holds ? "よって、支持力に対し安定である。" : "よって、支持力に対し不安定である。";
     };
-    sheet[395] = bearingSentence(antei.m_nQ1Hantei == HANTEI_OK);
+    sheet[395] = bearingSentence(antei.m_nJudgeQ1 == HANTEI_OK);
     switch (antei.m_nQType) {
     case 0:
         sheet[392] = Reaction(antei.m_dQ2);
-        sheet[396] = Holds(antei.m_nQ2Hantei, "≦", "＞");
-        sheet[397] = Hantei(antei.m_nQ2Hantei);
-        sheet[395] = bearingSentence(antei.m_nQ1Hantei == HANTEI_OK && antei.m_nQ2Hantei == HANTEI_OK);
+        sheet[396] = Holds(antei.m_nJudgeQ2, "≦", "＞");
+        sheet[397] = Hantei(antei.m_nJudgeQ2);
+        sheet[395] = bearingSentence(antei.m_nJudgeQ1 == HANTEI_OK && antei.m_nJudgeQ2 == HANTEI_OK);
         sheet.Emit(10);
         break;
     case 1:
@@ -174,7 +174,7 @@ void CStageManage::SetInsatuAntei_6_Calculation(const AnteiCase& subject)
     const QString where = kase == LOADCASE_SYOUGEKI         ? "衝撃力作用時において"
                           : kase == LOADCASE_HOUKAI_TAISEKI ? "崩壊土砂堆積時において"
                                                             : "";
-    sheet[397] = where + (antei.m_nAnteiHantei == HANTEI_OK ? "安定構造物である。" : "不安定構造物である。");
+    sheet[397] = where + (antei.m_nJudge == HANTEI_OK ? "安定構造物である。" : "不安定構造物である。");
     sheet.Emit(15);
 }
 

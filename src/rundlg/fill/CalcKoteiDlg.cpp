@@ -139,8 +139,8 @@ void CCalcKoteiDlg::DispSpreadData()
     const CAntei& result = *m_pKotei->m_pAntei;
     m_grid.ClearCells();
     // A sliding factor is cut to its decimals, so that one that fails never reads as the one required.
-    PutResult(m_grid, kSliding, result.m_dKatudouFs, result.m_nKatudouHantei, true);
-    PutResult(m_grid, kOverturning, result.m_dE, result.m_nTentouHantei, false);
+    PutResult(m_grid, kSliding, result.m_dFsKatudo, result.m_nJudgeKatudo, true);
+    PutResult(m_grid, kOverturning, result.m_dE, result.m_nJudgeE, false);
     PutResult(m_grid, kBearing, result.GetMaxQ(), result.GetMaxQHantei(), false);
 
     const bool calculated = m_pKotei->IsCalculated();

@@ -17,11 +17,11 @@ struct CostCategory {
 
 std::vector<CostCategory> CostCategories(const CCalcRet& candidate, bool fence)
 {
-    std::vector<CostCategory> categories{{"土工", candidate.m_PriceDoko, candidate.m_dPrice[0]},
-                                         {"法面工", candidate.m_PriceNorimen, candidate.m_dPrice[1]},
-                                         {"擁壁工", candidate.m_PriceYoheki, candidate.m_dPrice[2]}};
+    std::vector<CostCategory> categories{{"土工", candidate.m_PriceDoko, candidate.m_dSumDoko},
+                                         {"法面工", candidate.m_PriceNorimen, candidate.m_dSumNorimen},
+                                         {"擁壁工", candidate.m_PriceYoheki, candidate.m_dSumYoheki}};
     if (fence)
-        categories.push_back({"落石防護柵工", candidate.m_PriceFence, candidate.m_dPrice[3]});
+        categories.push_back({"落石防護柵工", candidate.m_PriceFence, candidate.m_dSumFence});
     return categories;
 }
 

@@ -133,7 +133,7 @@ void CRepDetailDlg::DispJudgeData()
         else if (!antei.IsJudged() && ret.IsPlaced() && ret.IsStudied(kase))
             m_SpreadAntei.At(kVerdict, row) = TextCell("不可", kRed);
         else
-            m_SpreadAntei.At(kVerdict, row) = VerdictCell(antei.m_nAnteiHantei);
+            m_SpreadAntei.At(kVerdict, row) = VerdictCell(antei.m_nJudge);
 
         if (!antei.IsJudged() || impact == "衝撃なし") {
             for (int col = kSliding; col <= kAllowedQ; ++col)
@@ -142,13 +142,13 @@ void CRepDetailDlg::DispJudgeData()
         }
         // Cut, not rounded: a factor of 1.46 against 1.5 must not read 1.5 beside its OUT.
         m_SpreadAntei.At(kSliding, row) =
-            Coloured(FactorCell(antei.m_dKatudouFs, 1), VerdictColour(antei.m_nKatudouHantei));
+            Coloured(FactorCell(antei.m_dFsKatudo, 1), VerdictColour(antei.m_nJudgeKatudo));
         m_SpreadAntei.At(kRequiredFs, row) = NumberCell(ret.GetRequiredFs(kase), 1);
-        const bool backOk = !crib && HasValue(antei.m_dEKouhou) && antei.m_nTentouHantei == HANTEI_OK;
+        const bool backOk = !crib && HasValue(antei.m_dEBack) && antei.m_nJudgeE == HANTEI_OK;
         behindMiddle |= backOk;
         m_SpreadAntei.At(kEccentricity, row) =
             Coloured(NumberCell(crib || !HasValue(antei.m_dE) ? antei.m_dE : std::abs(antei.m_dE), 3),
-                     backOk ? kGreen : VerdictColour(antei.m_nTentouHantei));
+                     backOk ? kGreen : VerdictColour(antei.m_nJudgeE));
         m_SpreadAntei.At(kAllowedE, row) = NumberCell(antei.m_dEa, 3);
         m_SpreadAntei.At(kReaction, row) =
             Coloured(NumberCell(antei.GetMaxQ(), 0), VerdictColour(antei.GetMaxQHantei()));

@@ -174,7 +174,7 @@ GridCell CRepEnkoCalcDlg::CellAt(int col, int row) const
     if (HasValue(limit) && limit > trial.m_dDepth[k])
         return DashCell();
     GridCell cell = SlopeFactorCell(trial.m_dFs[k]);
-    if (m_pEngine->m_nMinFsIdx[k] == row - 1)
+    if (m_pEngine->m_nMinFsIndex[k] == row - 1)
         cell.fore = kCriticalColour;
     return cell;
 }

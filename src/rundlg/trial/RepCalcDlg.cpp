@@ -187,7 +187,7 @@ GridCell CRepCalcDlg::CellAt(int col, int row) const
     case kEarthworkCost:
         return cost(pRet->CalcEarthworkSum1000());
     case kWallCost:
-        return cost(InThousands(pRet->m_dPrice[2]));
+        return cost(InThousands(pRet->m_dSumYoheki));
     }
     return {};
 }

@@ -29,7 +29,7 @@ TEST(Cost, OfAWallWorkedOutByHand)
     EXPECT_THAT(QuantitiesOf(wall.m_PriceNorimen), ElementsAre(0, 0, 0, 0));
     EXPECT_THAT(QuantitiesOf(wall.m_PriceYoheki), ElementsAre(40.5, 63.5, 0, 21));
     EXPECT_EQ(wall.m_PriceFence[0].m_strKikaku, "柵高2.00m");
-    EXPECT_THAT(wall.m_dPrice, ElementsAre(95000, 0, 1673000, 490000));
+    EXPECT_THAT(wall.GetSubtotals(), ElementsAre(95000, 0, 1673000, 490000));
 }
 
 TEST(Cost, ACutThroughTwoStrataIsDividedBetweenThem)
@@ -68,10 +68,10 @@ TEST(Cost, FollowsAChangeOfPricesAndIsNeverUnderstated)
     wallKinds[2].m_Standards[0].m_dTanka = NO_VALUE; // of a crib, which this wall does not need
     design->m_Price.m_nSubtotalMode = CPrice::kYen;
     ASSERT_FALSE(design->DropStaleResults());
-    EXPECT_THAT(wall.m_dPrice, ElementsAre(95820, 0, 1673540, 490000));
+    EXPECT_THAT(wall.GetSubtotals(), ElementsAre(95820, 0, 1673540, 490000));
     EXPECT_FALSE(design->m_Cases.GetCase(0)->m_bMarume1000);
 
     wallKinds.pop_back();
     ASSERT_FALSE(design->DropStaleResults());
-    EXPECT_FALSE(HasValue(wall.m_dPrice[2]) || HasValue(wall.CalcPriceSum()) || HasValue(wall.CalcPriceSum1000()));
+    EXPECT_FALSE(HasValue(wall.m_dSumYoheki) || HasValue(wall.CalcPriceSum()) || HasValue(wall.CalcPriceSum1000()));
 }

@@ -219,7 +219,7 @@ TEST(ArcSearch, TheCriticalTrialSurvivesSortingAndTheLimitOnTheFactor)
     TrialList& list = *engine.GetSerialRes(0);
     for (const bool descending : {true, false}) {
         engine.SortSerial(&list, CRepMeshPoint::kKeyFs + kCompleted, descending);
-        EXPECT_EQ(list[engine.m_nMinFsIdx[kCompleted]], critical);
+        EXPECT_EQ(list[engine.m_nMinFsIndex[kCompleted]], critical);
         EXPECT_EQ(list.front() == critical, !descending);
         EXPECT_FALSE(list.back()->HasFactor(kCompleted));
     }

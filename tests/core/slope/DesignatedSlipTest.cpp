@@ -205,7 +205,7 @@ TEST(DesignatedSlip, TheDriverGivesTheFactorsOfTheCase)
 
     CCalcDriver driver;
     driver.CreateCalc(&design.slope);
-    driver.CreateSliceList(design.engine.m_TikeiArray[0].get(), 1);
+    driver.CreateSliceList(design.engine.m_CalcLineArray[0].get(), 1);
     double fs, fsQuake, pr, prQuake;
     driver.KeisanFsPr(&fs, &fsQuake, &pr, &prQuake, 3, 2);
     EXPECT_EQ(fs, result.m_dFs[kCompleted]);

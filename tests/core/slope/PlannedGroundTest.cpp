@@ -97,7 +97,7 @@ TEST(PlannedGround, ASurfaceThroughTheWallHasAFactorOnlyWhileTheTrenchIsOpen)
     // The mass then begins in the face of the cut.
     const CDPoint start = slope.SliceSituation(kExcavated).GetSlipSurface().GetAt(0);
     EXPECT_GT(start.x, 12);
-    EXPECT_NEAR(start.y, slope.m_Stg1Engine.m_TikeiArray[kExcavated]->GetY(start.x), 1e-6);
+    EXPECT_NEAR(start.y, slope.m_Stg1Engine.m_CalcLineArray[kExcavated]->GetY(start.x), 1e-6);
     EXPECT_NE(slope.JudgeSlope(kExcavated), HANTEI_NONE);
 }
 

@@ -127,9 +127,9 @@ std::vector<double> Numbers(const CCalcRet& c)
                                    PolygonArea(geometry.frontFill),
                                    PolygonArea(geometry.backFill)};
     for (const CAntei* r : Results(c)) {
-        numbers.insert(numbers.end(), {double(r->m_nAnteiHantei), r->m_dDoatuP, r->m_dHoukaiP, r->m_Goukei.dV,
-                                       r->m_Goukei.dH, r->m_Goukei.dVX, r->m_Goukei.dHY, r->m_dE, r->m_dQ1,
-                                       r->m_dKatudouFs, r->m_dSigma2, r->m_dTau, r->m_dBubunA, r->m_dHoukaiC});
+        numbers.insert(numbers.end(), {double(r->m_nJudge), r->m_dDoatuP, r->m_dHoukaiP, r->m_Goukei.dV, r->m_Goukei.dH,
+                                       r->m_Goukei.dVX, r->m_Goukei.dHY, r->m_dE, r->m_dQ1, r->m_dFsKatudo,
+                                       r->m_dSigma2, r->m_dTau, r->m_dBubunA, r->m_dHoukaiC});
     }
     return numbers;
 }
@@ -183,14 +183,14 @@ void ExpectEarthworksAddUp(const CCalcRet& candidate, const Points& ground)
 void ExpectOkIsFounded(const CCalcRet& candidate, int kase)
 {
     for (const CDanmenSyousa* section : {candidate.m_pTatekabe[0].get(), candidate.m_pTumasaki[0].get()})
-        EXPECT_EQ(section->GetHantei(kase).value_or(HANTEI_NONE), section->GetDanAntei(kase)->m_nAnteiHantei);
+        EXPECT_EQ(section->GetHantei(kase).value_or(HANTEI_NONE), section->GetDanAntei(kase)->m_nJudge);
 
     const CAntei& r = *candidate.m_pAntei[kase];
     double vertical = r.m_Doatu.dV + r.m_Suiatu.dV;
     for (int i = 0; i < 5; ++i)
         vertical += r.m_JijuParts[i].dV + r.m_OtherKaju[i].dV;
     EXPECT_NEAR(r.m_Goukei.dV, vertical, 1e-9);
-    if (r.m_nAnteiHantei != HANTEI_OK)
+    if (r.m_nJudge != HANTEI_OK)
         return;
     EXPECT_TRUE(HasValues(r.m_dDoatuP, r.m_dE, r.GetMaxQ()));
     EXPECT_GE(vertical * r.m_dMu, std::abs(r.m_Goukei.dH) * candidate.GetRequiredFs(kase) - 1e-6);

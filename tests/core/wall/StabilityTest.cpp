@@ -34,9 +34,9 @@ TEST(WallStability, TheResultantsPlaceDecidesOverturningAndTheReaction)
         SCOPED_TRACE(testing::Message() << "wall " << number << " at " << share);
         const CForm wall = SampleWall(number);
         const CAntei result = Checked(wall, share);
-        EXPECT_EQ(result.m_nTentouHantei, overturning);
-        EXPECT_EQ(result.m_nAnteiHantei, overturning);
-        EXPECT_EQ(HasValue(result.m_dEKouhou), rearRule);
+        EXPECT_EQ(result.m_nJudgeE, overturning);
+        EXPECT_EQ(result.m_nJudge, overturning);
+        EXPECT_EQ(HasValue(result.m_dEBack), rearRule);
         EXPECT_EQ(result.m_nQType, type);
         EXPECT_NEAR(result.m_dQ1, HasValue(peak) ? peak * 100.0 / wall.m_dB2 : NO_VALUE, 1e-9);
     }
@@ -76,7 +76,7 @@ TEST(WallStability, EachCheckAloneFailsTheWall)
                  {"only the heel is overloaded", 0.6, 3000, 10, HANTEI_OUT},
                  {"lifted", 0.5, -5, 0, HANTEI_OUT}};
     for (const auto& [name, share, vertical, horizontal, verdict] : cases)
-        EXPECT_EQ(Checked(wall, share, vertical, horizontal).m_nAnteiHantei, verdict) << name;
+        EXPECT_EQ(Checked(wall, share, vertical, horizontal).m_nJudge, verdict) << name;
 }
 
 TEST(WallStress, TheToeCarriesThePartOfTheReactionThatLiesUnderIt)
@@ -105,7 +105,7 @@ TEST(WallStress, TheToeCarriesThePartOfTheReactionThatLiesUnderIt)
         EXPECT_NEAR(toe.m_dJibanV, force, 1e-9);
         EXPECT_NEAR(toe.m_dJibanVX, moment, 1e-9);
         // Its own weight bends it back by 5.75 kN·m; 0.225 N/mm² is reached at 9.375 kN·m.
-        EXPECT_EQ(toe.m_nAnteiHantei, VerdictOf(std::abs(moment - 5.75) <= 9.375));
+        EXPECT_EQ(toe.m_nJudge, VerdictOf(std::abs(moment - 5.75) <= 9.375));
     }
 }
 
@@ -123,6 +123,6 @@ TEST(WallStress, AStemInTensionIsHeldAgainstTheTensileLimit)
         CAntei stem;
         stem.m_Goukei = KAJU_SYUUKEI::At({x, 0.0}, vertical, 0.0);
         CheckStem(stem, 1.0, COuryoku::OfStrength(18), increase);
-        EXPECT_EQ(stem.m_nAnteiHantei, verdict) << vertical << " at " << x;
+        EXPECT_EQ(stem.m_nJudge, verdict) << vertical << " at " << x;
     }
 }
