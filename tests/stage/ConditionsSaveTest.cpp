@@ -1,0 +1,91 @@
+// What the dialogs of the calculation conditions store comes back from the design file as it was.
+#include "common/GridCells.h"
+#include "core/file/DesignFile.h"
+#include "support/TestHost.h"
+
+namespace {
+
+enum class Fill { kEmpty, kLeast, kMost };
+
+QString Value(const FieldSpec& spec, Fill fill)
+{
+    if (fill == Fill::kEmpty)
+        return "";
+    if (spec.type == FieldSpec::kText)
+        return QString(std::min(spec.length, 20), QChar(fill == Fill::kLeast ? u'砂' : u'礫'));
+    return QString::number(fill == Fill::kLeast ? spec.min : spec.max, 'f', spec.decimals);
+}
+
+void FillPage(QWidget& dialog, Fill fill)
+{
+    for (CQ_Edit* field : Visible<CQ_Edit>(dialog)) {
+        if (field->isEnabled() && !field->parentWidget()->inherits("QAbstractItemView"))
+            Enter(*field, Value(field->GetSpec(), fill));
+    }
+    for (CSpreadSheet* grid : Visible<CSpreadSheet>(dialog)) {
+        for (int col = 1; col <= grid->GetMaxCols(); ++col) {
+            const GridColumn& column = grid->GetColumn(col);
+            for (int row = 1; column.kind == GridColumn::kEdit && row <= grid->GetMaxRows(); ++row) {
+                // Cells under a joined title take no entry.
+                ClickCell(*grid, col, row);
+                QTest::keyClick(grid, Qt::Key_F2);
+                const std::vector<CQ_Edit*> editor = Visible<CQ_Edit>(*grid);
+                if (editor.empty())
+                    continue;
+                Type(*editor[0], Value(column.spec, fill));
+                QTest::keyClick(editor[0], Qt::Key_Return);
+            }
+        }
+    }
+}
+
+void FillEveryPage(QWidget& dialog, Fill fill)
+{
+    const std::vector<CTabCtrl*> tabs = Visible<CTabCtrl>(dialog);
+    for (int page = 0; page < (tabs.empty() ? 1 : tabs.front()->count()); ++page) {
+        if (!tabs.empty())
+            ChooseTab(dialog, page);
+        FillPage(dialog, fill);
+    }
+    Click(dialog, "OK");
+}
+
+} // namespace
+
+TEST(CalculationConditions, EmptiedAndExtremeValuesSurviveSaveAndOpen)
+{
+    for (const QString example : {"catch-wall", "two-plans"}) {
+        for (const Fill fill : {Fill::kEmpty, Fill::kLeast, Fill::kMost}) {
+            SCOPED_TRACE(qPrintable(QString("%1, fill %2").arg(example).arg(int(fill))));
+            TestHost host;
+            host.Open(example, {}, Calculate::kNothing);
+            for (const int command : {9, 10, 11, 14}) {
+                SCOPED_TRACE(command);
+                host.Run(1, command, [&](QWidget& dialog) { FillEveryPage(dialog, fill); });
+            }
+            if (host.Case().IsCalcImpact()) {
+                host.Run(1, 13);
+                FillEveryPage(ShownWindow("衝撃力と崩壊土砂量の設定"), fill);
+                host.manager.ClearDlg();
+            }
+            const auto opened = DesignFrom(DesignToJson(host.GetDesign(), false), Calculate::kNothing);
+            const CCase& reopened = *opened->m_Cases.GetActiveCasePtr();
+            const CCase& edited = host.Case();
+            EXPECT_EQ(reopened.m_FormCond, edited.m_FormCond);
+            const auto alone = [](CDigShave excavation) {
+                excavation.SetCase(nullptr);
+                return excavation;
+            };
+            EXPECT_EQ(alone(reopened.m_DigShave), alone(edited.m_DigShave));
+            EXPECT_EQ(reopened.m_CalcCond, edited.m_CalcCond);
+            EXPECT_EQ(reopened.m_Impact, edited.m_Impact);
+            EXPECT_EQ(reopened.m_DanmenCond, edited.m_DanmenCond);
+            // The dialogs did take what was typed.
+            const std::map<Fill, std::pair<double, double>> typed = {
+                {Fill::kEmpty, {NO_VALUE, NO_VALUE}},
+                {Fill::kLeast, {CCalcCond::kGamma.min, COuryoku::kStress.min}},
+                {Fill::kMost, {CCalcCond::kGamma.max, COuryoku::kStress.max}}};
+            EXPECT_EQ(std::pair(edited.m_CalcCond.m_dGamma, edited.m_DanmenCond.m_Ouryoku.m_dTauCa), typed.at(fill));
+        }
+    }
+}
