@@ -91,7 +91,21 @@ TEST(ImpactDlg, EditsTheCaseLiveAndCancelRestoresTheStateOfTheOpening)
     Click(dialog, "角度を固定する");
     EXPECT_FALSE(FindField(dialog, "ωd =", 1).isEnabled());
 
+    ChooseTab(dialog, 0);
+    host.TakeIds();
+    Click(dialog, "マウス指定");
+    EXPECT_FALSE(dialog.isVisible()) << "it steps aside for the pick";
+    ASSERT_EQ(host.received.size(), 2u);
+    EXPECT_EQ(host.received[0].id, WM_MOUSE_POINT_START);
+    EXPECT_EQ(host.received[1].id, WM_MOUSE_POINT_TARGET);
+    *reinterpret_cast<CDPoint*>(host.received[1].wParam) = CDPoint(30, 16);
+    host.Run(1, 13);
+    EXPECT_FALSE(dialog.isVisible()) << "a second command does not bring it back during the pick";
+    reinterpret_cast<CDialog*>(host.received[0].lParam)->ShowWindow(SW_SHOW);
+    EXPECT_EQ(FindField(dialog, "斜面上端").GetText(), "30.000");
+
     const CImpact& live = host.Case().m_Impact;
+    EXPECT_EQ(live.m_ptTop, (CDPoint{30, 16}));
     EXPECT_EQ(std::tuple(live.m_nVWMethod, live.m_dV, live.m_bSetBottom, live.m_dHsm, live.m_bFixAngle),
               std::tuple(1, 120.0, true, 2.5, true));
     Click(dialog, "ｷｬﾝｾﾙ");
