@@ -85,6 +85,7 @@ TEST(ImpactDlg, EditsTheCaseLiveAndCancelRestoresTheStateOfTheOpening)
     Enter(FindField(dialog, "斜面下端"), "20");
     const CShape* ground = host.Case().GetGround();
     EXPECT_EQ(host.Case().m_Impact.m_ptBottom, (CDPoint{20, ground->GetY(20)})) << "the point lies on the ground";
+    Inspect(dialog, "ImpactDlg-bottom");
     ChooseTab(dialog, 1);
     Enter(FindField(dialog, "hsm ="), "2.5");
     ChooseTab(dialog, 2);
