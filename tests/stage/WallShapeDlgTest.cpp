@@ -1,4 +1,5 @@
 // The wall shape dialog: the walls that each opener offers, the dimensions of each wall, and its copy of the forms.
+#include "core/file/DesignFile.h"
 #include "inputdlg/InputYohekiDlg.h"
 #include "support/TestHost.h"
 
@@ -122,6 +123,8 @@ TEST(InputYohekiDlg, CancelKeepsEveryFormAndOKWritesThemAllAndTellsTheHost)
     EXPECT_EQ(after.GetForm(0)->m_dH1, 3.5) << "the form that is not shown is written too";
     EXPECT_EQ(after.GetActiveForm()->m_dB1, 0.9);
     EXPECT_THAT(host.TakeIds(), ElementsAre(WM_CASE_CHANGED, ID_HOST_REFRESH));
+    const auto reopened = DesignFrom(DesignToJson(host.GetDesign(), false), Calculate::kNothing);
+    EXPECT_EQ(reopened->m_Cases.GetActiveCasePtr()->m_FormCond, after) << "every form is kept in the file";
 }
 
 TEST(YohekiSizeDlg, ShowsTheDimensionsOfEachWallAndLocksThoseThatAreWorkedOut)
