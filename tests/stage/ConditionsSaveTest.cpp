@@ -89,3 +89,35 @@ TEST(CalculationConditions, EmptiedAndExtremeValuesSurviveSaveAndOpen)
         }
     }
 }
+
+TEST(TrialConditions, EmptiedAndExtremeValuesSurviveSaveAndOpen)
+{
+    for (const QString example : {"catch-wall", "two-plans"}) {
+        for (const Fill fill : {Fill::kEmpty, Fill::kLeast, Fill::kMost}) {
+            for (const int method : {0, 1, 2}) {
+                SCOPED_TRACE(qPrintable(QString("%1, fill %2, method %3").arg(example).arg(int(fill)).arg(method)));
+                TestHost host;
+                host.Open(example, {}, Calculate::kNothing);
+                host.Case().m_Repeat.m_nMethod = method;
+                host.Case().m_Repeat.m_bFence = true;
+                host.Run(1, 1);
+                QWidget& dialog = ShownWindow("繰り返し条件設定");
+                for (int page = 1; page < Visible<CTabCtrl>(dialog).front()->count(); ++page) {
+                    ChooseTab(dialog, page);
+                    FillPage(dialog, fill);
+                }
+                Click(dialog, "閉じる");
+                host.manager.ClearDlg();
+                const auto opened = DesignFrom(DesignToJson(host.GetDesign(), false), Calculate::kNothing);
+                CCase& reopened = *opened->m_Cases.GetActiveCasePtr();
+                // What the wall's shape gives is taken again whenever the dialog is shown.
+                reopened.m_Repeat.TakeForm(*reopened.m_FormCond.GetActiveForm());
+                EXPECT_EQ(reopened.m_Repeat, host.Case().m_Repeat);
+                const std::map<Fill, double> jump = {{Fill::kEmpty, NO_VALUE},
+                                                     {Fill::kLeast, CRepeat::kJumpH1.min},
+                                                     {Fill::kMost, CRepeat::kJumpH1.max}};
+                EXPECT_EQ(host.Case().m_Repeat.m_dJumpH1, jump.at(fill)) << "the pages took what was typed";
+            }
+        }
+    }
+}
