@@ -114,3 +114,22 @@ TEST(ImpactDlg, EditsTheCaseLiveAndCancelRestoresTheStateOfTheOpening)
     EXPECT_FALSE(FindWindow("衝撃力と崩壊土砂量の設定"));
     OpenImpact(host);
 }
+
+TEST(ImpactDlg, EscapeAndTheCloseBoxUndoAsCancelDoes)
+{
+    for (const bool escape : {true, false}) {
+        TestHost host;
+        host.Open("catch-wall");
+        const CImpact before = host.Case().m_Impact;
+        QWidget& dialog = OpenImpact(host);
+        Enter(FindField(dialog, "β ="), "25");
+        EXPECT_EQ(host.Case().m_Impact.m_dBeta, 25);
+        if (escape)
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            dialog.close();
+        EXPECT_EQ(host.Case().m_Impact, before) << escape;
+        EXPECT_FALSE(FindWindow("衝撃力と崩壊土砂量の設定")) << escape;
+        OpenImpact(host);
+    }
+}
