@@ -96,6 +96,14 @@ TEST(InputDigDlg, TheReworkAndTheBackfillOpenOnlyTheFieldsThatTheyUse)
         Click(dialog, "仕戻しを考慮する");
         EXPECT_EQ(enabled(dialog), (QStringList{"b3=", "h2=", "h3=", "h4=", "n2=", "参考1"}))
             << "a ground of less than two strata has no second cut";
+        host.TakeIds();
+        WithModal([&] { Click(dialog, "参考"); },
+                  [](QWidget& table) {
+                      ClickCell(FindGrid(table), 4, 4);
+                      Click(table, "OK");
+                  });
+        EXPECT_EQ(FindField(dialog, "n2=").GetValue(), 1.5);
+        EXPECT_THAT(host.TakeIds(), ElementsAre(WM_CASE_CHANGED));
         Click(dialog, "根入れ深さまで埋戻しを行う。(待受け擁壁)");
         EXPECT_FALSE(FindField(dialog, "h2=").isEnabled());
         QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -105,6 +113,7 @@ TEST(InputDigDlg, TheReworkAndTheBackfillOpenOnlyTheFieldsThatTheyUse)
     });
     EXPECT_TRUE(host.Case().m_DigShave.m_bMatiuke);
     EXPECT_TRUE(host.Case().m_DigShave.m_bRework);
+    EXPECT_EQ(host.Case().m_DigShave.m_dN2, 1.5);
 
     host.Open("two-plans");
     host.Case().m_DigShave.m_bMatiuke = true;
