@@ -1,6 +1,7 @@
 // What the dialogs of the calculation conditions store comes back from the design file as it was.
 #include "common/GridCells.h"
 #include "core/file/DesignFile.h"
+#include "inputdlg/SliceConditionDlg.h"
 #include "support/TestHost.h"
 
 namespace {
@@ -119,5 +120,21 @@ TEST(TrialConditions, EmptiedAndExtremeValuesSurviveSaveAndOpen)
                 EXPECT_EQ(host.Case().m_Repeat.m_dJumpH1, jump.at(fill)) << "the pages took what was typed";
             }
         }
+    }
+}
+
+TEST(SiteAndSlopeSettings, EmptiedAndExtremeValuesSurviveSaveAndOpen)
+{
+    for (const Fill fill : {Fill::kEmpty, Fill::kLeast, Fill::kMost}) {
+        SCOPED_TRACE(int(fill));
+        TestHost host;
+        host.Open("catch-wall", {}, Calculate::kNothing);
+        for (const auto& [stage, command] : {std::pair(0, 2), {3, 1}})
+            host.Run(stage, command, [&](QWidget& dialog) { FillEveryPage(dialog, fill); });
+        WithModal([] { CSetCalcConditionDlg().DoModal(); }, [&](QWidget& dialog) { FillEveryPage(dialog, fill); });
+        const QByteArray saved = DesignToJson(host.GetDesign(), false);
+        const OpenedDesign opened = ParseDesign(saved, Calculate::kNothing);
+        ASSERT_TRUE(opened.design) << opened.problem.toStdString() << "\n" << saved.left(1500).toStdString();
+        EXPECT_EQ(DesignToJson(*opened.design, false), saved);
     }
 }
