@@ -4,6 +4,7 @@
 #include "inputdlg/PriceDlg.h"
 #include "inputdlg/PricePropertyDlg.h"
 #include "inputdlg/PropertyDlg.h"
+#include "inputdlg/RefOuryokuDlg.h"
 #include "inputdlg/SliceConditionDlg.h"
 #include "report/dialogs/PrintOutDlg.h"
 #include "rundlg/fill/CalcKoteiDlg.h"
@@ -123,6 +124,12 @@ const std::vector<Command>& Commands()
 
         {kSettings, "その他定数の設定", "単位体積重量、安全率など、すべてのケースに共通の定数を入力します。",
          Modal(&CPropertyDlg::SetData, &CDesign::m_Property)},
+        {kSettings, "無筋コンクリートの許容応力度", "応力度照査で参照する、設計基準強度ごとの許容応力度の表を編集します。",
+         [](MainWindow&) {
+             CRefOuryokuDlg table;
+             table.SetData(&HostApp().GetDesign().m_Property, CRefOuryokuDlg::kEdit);
+             table.DoModal();
+         }},
         {kSettings, "掘削条件の初期値", "新しいケースの掘削条件に使う値を入力します。",
          Modal(&CPropertyRefDlg::SetData, &CDesign::m_Property)},
         {kSettings, "計算条件の詳細設定", "斜面の安定計算のスライス幅などを設定します。",

@@ -52,6 +52,14 @@ void CGenbaDlg::OnOK()
         AfxMessageBox("座標軸の範囲が入力されていません。");
         return;
     }
+    // Recognised strata that the new range would cut off would be dropped unseen, and their constants with them.
+    const double bottom = std::min(m_editBottom.GetValue(), m_editTop.GetValue());
+    if (const QString problem = m_pCase->IsTisoNinsiki() ? m_pCase->StrataProblemAbove(bottom) : QString();
+        !problem.isEmpty()) {
+        AfxMessageBox(problem);
+        m_editBottom.setFocus();
+        return;
+    }
     UpdateData(true);
     PutInOrder(m_pCase->m_Vif.m_dLeft, m_pCase->m_Vif.m_dRight);
     PutInOrder(m_pCase->m_Vif.m_dBottom, m_pCase->m_Vif.m_dTop);

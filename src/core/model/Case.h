@@ -72,6 +72,8 @@ public:
     // None while the strata are not recognised.
     CShapeArray* GetTisoPolyArray() const;
     bool IsTisoNinsiki() const { return GetTisoPolyArray() != nullptr; }
+    // Why the strata could not be recognised with the bottom of the area at that height; nothing when they could.
+    QString StrataProblemAbove(double bottom) const;
     int GetTisoPropCount() const { return IsTisoNinsiki() ? GetTisoPolyArray()->GetSize() : 0; }
     // None when there is no such stratum.
     CTisoProp* GetTisoProp(int i) const;
@@ -280,6 +282,8 @@ private:
     void BindMembers();
     // Makes the stratum polygons anew; answers why it cannot, or nothing.
     QString RecogniseStrata();
+    // The stratum polygons above that bottom, or why there are none.
+    QString CutStrata(double bottom, CShapeArray& strata) const;
     // Removes the strata from that one down and sets their constants aside.
     void ForgetStrata(int from = 0);
     void OnLinesChanged();

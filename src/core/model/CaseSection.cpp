@@ -115,39 +115,50 @@ void CCase::RefreshStrata()
         RecogniseStrata();
 }
 
-QString CCase::RecogniseStrata()
+QString CCase::CutStrata(double bottom, CShapeArray& strata) const
 {
-    const auto refuse = [this](const QString& reason) {
-        ForgetStrata();
-        return reason;
-    };
-    CSpGenkyoLine* ground = GetGround();
+    const CSpGenkyoLine* ground = GetGround();
     if (!IsLine(ground))
-        return refuse("地形線が入力されていません。\n地形線を2点以上入力してください。");
-    if (!HasValue(GetAreaBottom()))
-        return refuse("座標軸の範囲が入力されていません。\n[現場の設定]で入力してください。");
-    if (ground->Bottom() <= GetAreaBottom())
-        return refuse("地形線がＹ座標の範囲の下端に達しています。\n[現場の設定]で範囲を下へ広げてください。");
+        return "地形線が入力されていません。\n地形線を2点以上入力してください。";
+    if (!HasValue(bottom))
+        return "座標軸の範囲が入力されていません。\n[現場の設定]で入力してください。";
+    if (ground->Bottom() <= bottom)
+        return "地形線がＹ座標の範囲の下端に達しています。\n[現場の設定]で範囲を下へ広げてください。";
 
     CShapeArray lines;
     lines.Add(CShape(ground->m_Points));
     for (const auto& line : m_TisoLines) {
         if (!IsLine(line.get()) || line->IsOverhang())
-            return refuse(QString("地層線%1は、2点以上を左から右へ戻らずに入力してください。").arg(lines.GetSize()));
+            return QString("地層線%1は、2点以上を左から右へ戻らずに入力してください。").arg(lines.GetSize());
         lines.Add(*line);
     }
-    const CShapeArray strata = lines.CreatePolygon(GetAreaBottom());
+    strata = lines.CreatePolygon(bottom);
     for (int i = 0; i < strata.GetSize(); ++i) {
         if (PolygonArea(strata.GetAt(i)->m_Points) < kLeastStratumArea) {
-            return refuse(
-                QString(
-                    "地層%1に厚さがありません。\n地層線は上から順に、地形線とＹ座標の範囲の下端の間に入力してください。")
-                    .arg(i + 1));
+            return QString(
+                       "地層%1に厚さがありません。\n地層線は上から順に、地形線とＹ座標の範囲の下端の間に入力してください。")
+                .arg(i + 1);
         }
+    }
+    return {};
+}
+
+QString CCase::StrataProblemAbove(double bottom) const
+{
+    CShapeArray strata;
+    return CutStrata(bottom, strata);
+}
+
+QString CCase::RecogniseStrata()
+{
+    CShapeArray strata;
+    if (const QString problem = CutStrata(GetAreaBottom(), strata); !problem.isEmpty()) {
+        ForgetStrata();
+        return problem;
     }
 
     // Strata that were there before stay the same objects, with their constants.
-    CShapeArray& recognised = *ground->GetPolyArray();
+    CShapeArray& recognised = *GetGround()->GetPolyArray();
     for (int i = 0; i < strata.GetSize(); ++i) {
         if (i == recognised.GetSize()) {
             recognised.Add(*strata.GetAt(i));
