@@ -28,6 +28,13 @@ QString Decimals(double value, int decimals)
     return OrDash(AdjPtNum(value, decimals));
 }
 
+// A resultant beyond the allowed eccentricity towards the back passes while the ground behind the wall holds it; the
+// eccentricity is then held against the distance to where that ground bears.
+bool RestsBehind(const CAntei& result)
+{
+    return HasValue(result.m_dEBack) && result.m_nJudgeE == HANTEI_OK;
+}
+
 } // namespace
 
 void CStageManage::SetInsatuHikakuAntei(int nIndex, double dValue, double dLimit, int nDecimals,
@@ -50,30 +57,40 @@ void CStageManage::SetInsatuHikaku()
     ResetFields(200);
     Sheet sheet(*this, "Compare.qfm");
     sheet[40] = compare.m_strTitle.isEmpty() ? "工法比較検討表" : compare.m_strTitle;
+
+    // The plans of the table, in the user's order.
+    std::vector<std::pair<const COMP_DATA*, const CCalcRet*>> plans;
+    for (int order = 1; order <= compare.GetCompCountCheck(); ++order) {
+        for (const COMP_DATA& entry : compare.m_Comp) {
+            if (const CCalcRet* pRet = design.GetCandidate(entry); entry.bComp && entry.nOrder == order && pRet)
+                plans.emplace_back(&entry, pRet);
+        }
+    }
+    const bool anyRestsBehind = std::ranges::any_of(plans, [](const auto& plan) {
+        return std::ranges::any_of(plan.second->m_pAntei, [](const auto& result) { return RestsBehind(*result); });
+    });
+    sheet[41] = anyRestsBehind ? "※" : "";
     sheet.Emit(0, kKeepWithNext);
 
     int column = 0;
     int page = 0;
-    for (int order = 1; order <= compare.GetCompCountCheck(); ++order) {
-        for (const COMP_DATA& entry : compare.m_Comp) {
-            const CCalcRet* pRet = design.GetCandidate(entry);
-            if (!entry.bComp || entry.nOrder != order || !pRet)
-                continue;
-            const CCase& source = *design.m_Cases.GetCase(entry.nCaseNo);
-            if (column == MAXRETU_HIKAKU) {
-                sheet.BreakPage();
-                column = 0;
-                ++page;
-                sheet.Emit(0, kKeepWithNext);
-            }
-            ++column;
-            const bool chosen = compare.m_nSelCase != -1 && compare.m_nSelCalcNo != -1 &&
-                                compare.m_nSelCase == entry.nCaseNo && compare.m_nSelCalcNo == entry.nRetNo;
-            SetInsatuHikakuPlan(order, source, *pRet, chosen);
-            sheet.Emit(column, kKeepWithNext);
-            sheet.Emit((pRet->m_bImpact ? 10 : 7) + column, kKeepWithNext);
-            sheet.Emit(4 + std::min(page, 2), kKeepWithNext);
+    for (const auto& [pEntry, pRet] : plans) {
+        const COMP_DATA& entry = *pEntry;
+        const int order = entry.nOrder;
+        const CCase& source = *design.m_Cases.GetCase(entry.nCaseNo);
+        if (column == MAXRETU_HIKAKU) {
+            sheet.BreakPage();
+            column = 0;
+            ++page;
+            sheet.Emit(0, kKeepWithNext);
         }
+        ++column;
+        const bool chosen = compare.m_nSelCase != -1 && compare.m_nSelCalcNo != -1 &&
+                            compare.m_nSelCase == entry.nCaseNo && compare.m_nSelCalcNo == entry.nRetNo;
+        SetInsatuHikakuPlan(order, source, *pRet, chosen);
+        sheet.Emit(column, kKeepWithNext);
+        sheet.Emit((pRet->m_bImpact ? 10 : 7) + column, kKeepWithNext);
+        sheet.Emit(4 + std::min(page, 2), kKeepWithNext);
     }
 }
 
@@ -133,8 +150,11 @@ void CStageManage::SetInsatuHikakuPlan(int order, const CCase& source, const CCa
             SetInsatuHikakuAntei(b, RoundDown(antei.m_dFsKatudo, 0.01), ret.GetRequiredFs(kase), 2,
                                  Hantei(antei.m_nJudgeKatudo), "≧", "＜");
             const bool crib = ret.m_Form.GetActiveYohekiKind() == YOHEKI_CRIB;
-            SetInsatuHikakuAntei(b + 4, crib || !HasValue(antei.m_dE) ? antei.m_dE : std::abs(antei.m_dE), antei.m_dEa,
-                                 4, Hantei(antei.m_nJudgeE), "≦", "＞");
+            const bool restsBehind = RestsBehind(antei);
+            SetInsatuHikakuAntei(b + 4, crib || !HasValue(antei.m_dE) ? antei.m_dE : std::abs(antei.m_dE),
+                                 restsBehind ? antei.m_dEBack : antei.m_dEa, 4, Hantei(antei.m_nJudgeE), "≦", "＞");
+            if (restsBehind)
+                sheet[b + 5] = Decimals(antei.m_dEBack, 4) + "※";
             SetInsatuHikakuAntei(b + 8, antei.GetMaxQ(), antei.m_dQa, 0, Hantei(antei.GetMaxQHantei()), "≦", "＞");
         }
         sheet[b + 12] = Hantei(ret.GetJudgeOuryoku(kase));

@@ -50,18 +50,18 @@ void CStageManage::SetInsatu(CInsAll3* pInsAll, bool thenKotei)
         // The stem's areas follow the stresses of the same candidate.
         chapter(m_pCase->GetPrnChk(PRNCHK_OURYOKU_AREA), withScripts, &CStageManage::SetInsatuAreaOuryoku);
     } else if (selected(PRNCHK_SYOSAI)) {
-        chapter(true, [&](CStageManage*) {
-            withScripts(this, &CStageManage::SetInsatuSyosai, 1);
+        chapter(true, withScripts, [&](CStageManage*) {
+            SetInsatuSyosai(1);
             // Its stresses begin on a page of their own.
             m_bFirstSyou = false;
-            withScripts(this, &CStageManage::SetInsatuSyosaiOuryoku, 1);
+            SetInsatuSyosaiOuryoku(1);
         });
     }
     chapter(selected(PRNCHK_AREA), &CStageManage::SetInsatuArea);
     chapter(selected(PRNCHK_POCKET) || mode == PRNMODE_POCKET, &CStageManage::SetInsatuPocket);
 
-    // The wall on fill
-    chapter(mode == PRNMODE_KOTEI || thenKotei, &CStageManage::SetInsatuAntei_Kotei);
+    // The wall on fill, when it is asked for alone
+    chapter(mode == PRNMODE_KOTEI, &CStageManage::SetInsatuAntei_Kotei);
 
     // The slope
 
@@ -79,6 +79,9 @@ void CStageManage::SetInsatu(CInsAll3* pInsAll, bool thenKotei)
         SetInsatuSlopeDetail(state);
         m_bFirstSyou = false;
     }
+
+    // The wall on fill after all that the case asked for
+    chapter(thenKotei && mode != PRNMODE_KOTEI, &CStageManage::SetInsatuAntei_Kotei);
 
     m_pInsAll->SetEnd();
 }

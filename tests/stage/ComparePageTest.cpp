@@ -122,3 +122,22 @@ TEST(ComparePage, PrintsDashesForWhatAPlanDoesNotHave)
     EXPECT_EQ(QStringList({field(140), field(143), field(147)}), QStringList({"", "－", "－"}));
     EXPECT_EQ(field(163), "OK");
 }
+
+TEST(ComparePage, HoldsAnEccentricityThatTheGroundBehindCarriesAgainstWhereThatGroundBears)
+{
+    TestHost host;
+    host.Open("two-plans");
+    const CAntei& normal = *host.Case().GetCalcRet(2)->m_pAntei[LOADCASE_USUAL];
+    ASSERT_GT(std::abs(normal.m_dE), normal.m_dEa);
+    ASSERT_EQ(normal.m_nJudgeE, HANTEI_OK);
+    Report report(host, PRNMODE_HIKAKU);
+    const auto field = [&](int number) { return report.Field("Compare.qfm", number).value(0); };
+    // Never "0.5819 ≦ 0.5083 OK": the limit is the distance to where the ground behind bears, and the page says so.
+    EXPECT_EQ(QStringList({field(64), field(66), field(65), field(67)}), QStringList({"0.5819", "≦", "1.5250※", "OK"}));
+    EXPECT_EQ(field(41), "※");
+    EXPECT_THAT(report.Text().toStdString(), testing::HasSubstr("底版中央から擁壁が背面の地盤に支持される点"));
+
+    host.Open("catch-wall");
+    CompareFirst(host, 3);
+    EXPECT_EQ(Report(host, PRNMODE_HIKAKU).Field("Compare.qfm", 41).value(0), "");
+}
