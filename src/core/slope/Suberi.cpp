@@ -98,7 +98,13 @@ QString CSpSuberi::Problem(const Points& ground) const
         if (const QString problem = EndProblem(end, ground); !problem.isEmpty())
             return problem;
     }
-    const int stretches = FindMass(SlopeSection({.natural = ground, .soils = {{}}}), *path).stretches;
+    // An end may stand off the ground by the tolerance; below it, it would leave a sliver of ground that seems to be
+    // held by a huge factor although the surface runs through the air. So the ends are put on the ground first.
+    CSpSuberi onGround(m_Points);
+    onGround.SnapEndsTo(ground);
+    const std::optional<SlipPath> snapped = onGround.Path();
+    const int stretches =
+        FindMass(SlopeSection({.natural = ground, .soils = {{}}}), snapped ? *snapped : *path).stretches;
     if (stretches == 0)
         return "すべり面が地中を通っていません。";
     return stretches > 1 ? "すべり面が途中で地表面に出ています。" : "";

@@ -223,9 +223,12 @@ void CStageManage::SetInsatuGaiteki_3_Result()
         if (state == kExistingSlope) {
             calc[104] = OrDash(NBF(source.GetVFs(source.m_nSiteiMode), 4, 63));
             calc[10] = QString(calc[104]);
-            calc[59] = N45(source.GetC(0), 4, 60);
-            calc[60] = N45(source.GetF(0), 4, 60);
+            // A back-calculated strength holds along the whole surface; the strata's stand as the slices found them.
             const bool backCalculated = source.m_nSiteiMode == 0;
+            if (backCalculated) {
+                calc[59] = N45(source.GetC(0), 4, 60);
+                calc[60] = N45(source.GetF(0), 4, 60);
+            }
             if (backCalculated && source.m_nGyakuTarget == kCohesionTarget) {
                 calc[13] = TanText(RoundedTan(source.GetF(0)));
                 calc.Emit({11, 13});

@@ -13,13 +13,16 @@ constexpr int kTanUnit = 11;
 SlopeState::SlopeState(const CCase& source, int state) : m_case(source), m_nState(state)
 {
     const CStg1RepEngine& engine = *source.GetStg1EnginePtr();
-    if (!source.IsRepeatCase())
+    if (!source.IsRepeatCase()) {
         m_pRecord = &source.m_SiteiRes[source.m_nSiteiMode];
-    // A situation that was not calculated has nothing to explain.
-    if (m_pRecord && state != kExistingSlope && !m_pRecord->HasFactor(state))
-        m_pRecord = nullptr;
-    else if (state != kExistingSlope && engine.GetTotalRepCount() >= 1)
+        // A situation that was not calculated has nothing to explain.
+        if (state != kExistingSlope && !m_pRecord->HasFactor(state))
+            m_pRecord = nullptr;
+    } else if (state != kExistingSlope && engine.GetTotalRepCount() >= 1) {
+        // A search leaves its trials with the case when it turns to its designated surface: they count for a search
+        // only.
         m_pRecord = engine.GetCritical(state);
+    }
     // The slices that a calculation left behind may be stale, so they are cut again.
     if (m_pRecord)
         m_slices = source.SliceSituation(state);
