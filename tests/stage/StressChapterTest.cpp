@@ -127,6 +127,22 @@ void ExpectVerdictsAgree(const CInsAll3& writer)
     }
 }
 
+// The page names the end under q1 as its formulas take it: the heel for a triangle that rises toward the heel.
+void ExpectReactionNamedAtItsPeak(const CInsAll3& writer)
+{
+    const std::map<QString, QString> endOf = {{"1,3", "つま先"}, {"1,4", "つま先"}, {"2,5", "つま先"},
+                                              {"2,8", "つま先"}, {"2,6", "かかと"}, {"2,7", "かかと"}};
+    QString named;
+    for (const print::Emission* emission : EmissionsOf(writer, "Antei_9_Jiban.qfm")) {
+        if (emission->blocks == "0") {
+            // A heading without the field names the toe.
+            named = emission->fields.contains(736) ? emission->fields.at(736) : "つま先";
+        } else if (endOf.contains(emission->blocks)) {
+            EXPECT_EQ(named.toStdString(), endOf.at(emission->blocks).toStdString()) << emission->blocks.toStdString();
+        }
+    }
+}
+
 // "次頁" in a group's head points at its self-weight tables only when they follow its figure after a page break.
 void ExpectTablesWhereTheTextSays(const CInsAll3& writer)
 {
@@ -238,6 +254,7 @@ TEST(StressChapter, EveryDesignPrintsSoundlyAndReachesEveryBlock)
             Collect(report.writer, reached);
             ExpectVerdictsAgree(report.writer);
             ExpectTablesWhereTheTextSays(report.writer);
+            ExpectReactionNamedAtItsPeak(report.writer);
             for (const QString& note : report.Field("Antei_9_Syousa.qfm", 661))
                 notes.insert(note);
 
