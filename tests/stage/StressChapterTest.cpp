@@ -120,10 +120,24 @@ void ExpectVerdictsAgree(const CInsAll3& writer)
                     << emission->blocks.toStdString() << ": " << value << " against " << limit;
             }
         };
-        agree(652, 590, 658);
-        agree(654, 592, 660);
+        agree(652, 740, 658);
+        agree(654, 742, 660);
         const bool tension = emission->blocks == "6" || emission->blocks == "12" || emission->blocks == "13";
-        agree(653, tension ? 591 : 590, 659);
+        agree(653, tension ? 741 : 740, 659);
+    }
+}
+
+// Each increased allowable stress is its base value times the factor, as printed; 4.5 × 1.5 is 6.75, not 6.8.
+void ExpectAllowedAsIncreased(const CInsAll3& writer)
+{
+    for (const print::Emission* emission : EmissionsOf(writer, "Antei_9_Kento.qfm")) {
+        if (emission->blocks != "15" || emission->fields.at(594).isEmpty())
+            continue;
+        const double factor = emission->fields.at(739).toDouble();
+        for (int k = 0; k < 3; ++k) {
+            const double base = emission->fields.at(736 + k).toDouble();
+            EXPECT_NEAR(emission->fields.at(740 + k).trimmed().toDouble(), base * factor, 1e-9) << k;
+        }
     }
 }
 
@@ -255,6 +269,7 @@ TEST(StressChapter, EveryDesignPrintsSoundlyAndReachesEveryBlock)
             ExpectVerdictsAgree(report.writer);
             ExpectTablesWhereTheTextSays(report.writer);
             ExpectReactionNamedAtItsPeak(report.writer);
+            ExpectAllowedAsIncreased(report.writer);
             for (const QString& note : report.Field("Antei_9_Syousa.qfm", 661))
                 notes.insert(note);
 

@@ -2,6 +2,7 @@
 // stresses with their verdicts.
 #include "report/stability/Chapter9.h"
 
+#include "core/model/Case.h"
 #include "report/figures/Figures.h"
 
 namespace {
@@ -185,6 +186,7 @@ void CStageManage::SetInsatuAntei_9_Syousa(const AnteiCase& subject, bool bTatek
     sheet.Emit(bTatekabe ? std::initializer_list<int>{0, 1} : std::initializer_list<int>{7, 8});
 
     const auto sections = SectionsWithResults(ret, kase, bTatekabe);
+    PutAllowableStresses(sheet, m_pCase->m_DanmenCond.m_Ouryoku, AllowableIncrease(ret, kase));
     // The section values, which also stand in the formulas of the stresses.
     const auto putValues = [&](int pos, const CDanmenSyousa& section) {
         const CAntei& r = *section.GetDanAntei(kase);
