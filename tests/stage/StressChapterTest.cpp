@@ -120,10 +120,40 @@ void ExpectVerdictsAgree(const CInsAll3& writer)
                     << emission->blocks.toStdString() << ": " << value << " against " << limit;
             }
         };
-        agree(652, 590, 658);
-        agree(654, 592, 660);
+        agree(652, 740, 658);
+        agree(654, 742, 660);
         const bool tension = emission->blocks == "6" || emission->blocks == "12" || emission->blocks == "13";
-        agree(653, tension ? 591 : 590, 659);
+        agree(653, tension ? 741 : 740, 659);
+    }
+}
+
+// Each increased allowable stress is its base value times the factor, as printed; 4.5 × 1.5 is 6.75, not 6.8.
+void ExpectAllowedAsIncreased(const CInsAll3& writer)
+{
+    for (const print::Emission* emission : EmissionsOf(writer, "Antei_9_Kento.qfm")) {
+        if (emission->blocks != "15" || emission->fields.at(594).isEmpty())
+            continue;
+        const double factor = emission->fields.at(739).toDouble();
+        for (int k = 0; k < 3; ++k) {
+            const double base = emission->fields.at(736 + k).toDouble();
+            EXPECT_NEAR(emission->fields.at(740 + k).trimmed().toDouble(), base * factor, 1e-9) << k;
+        }
+    }
+}
+
+// The page names the end under q1 as its formulas take it: the heel for a triangle that rises toward the heel.
+void ExpectReactionNamedAtItsPeak(const CInsAll3& writer)
+{
+    const std::map<QString, QString> endOf = {{"1,3", "つま先"}, {"1,4", "つま先"}, {"2,5", "つま先"},
+                                              {"2,8", "つま先"}, {"2,6", "かかと"}, {"2,7", "かかと"}};
+    QString named;
+    for (const print::Emission* emission : EmissionsOf(writer, "Antei_9_Jiban.qfm")) {
+        if (emission->blocks == "0") {
+            // A heading without the field names the toe.
+            named = emission->fields.contains(736) ? emission->fields.at(736) : "つま先";
+        } else if (endOf.contains(emission->blocks)) {
+            EXPECT_EQ(named.toStdString(), endOf.at(emission->blocks).toStdString()) << emission->blocks.toStdString();
+        }
     }
 }
 
@@ -238,6 +268,8 @@ TEST(StressChapter, EveryDesignPrintsSoundlyAndReachesEveryBlock)
             Collect(report.writer, reached);
             ExpectVerdictsAgree(report.writer);
             ExpectTablesWhereTheTextSays(report.writer);
+            ExpectReactionNamedAtItsPeak(report.writer);
+            ExpectAllowedAsIncreased(report.writer);
             for (const QString& note : report.Field("Antei_9_Syousa.qfm", 661))
                 notes.insert(note);
 

@@ -70,7 +70,7 @@ void CDoatuGraphDrawer::DrawScale()
     for (std::size_t i = 0; i < m_Wedges.size(); ++i)
         m_chart.BottomTick(Across(i), AdjPtNum(m_Wedges[i].dOmega, 0));
     m_chart.Box();
-    m_chart.Titles("土圧 (kN)", "すべり面角度 (°)");
+    m_chart.Titles("土圧 (kN/m)", "すべり面角度 (°)");
 }
 
 void CDoatuGraphDrawer::Draw()

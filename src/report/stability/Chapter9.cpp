@@ -39,6 +39,26 @@ bool HasToeReaction(const CCalcRet& ret, int kase)
     });
 }
 
+double AllowableIncrease(const CCalcRet& ret, int kase)
+{
+    const bool increased = kase >= LOADCASE_JISIN && kase <= LOADCASE_HOUKAI_TAISEKI;
+    return increased ? ret.GetWarimasi(kase) : 1.0;
+}
+
+QString StressText(double stress)
+{
+    QString text = N45(stress, 6, 62).trimmed();
+    if (text.endsWith('0') && text.contains('.'))
+        text.chop(1);
+    return text;
+}
+
+void PutAllowableStresses(const Sheet& sheet, const COuryoku& allowable, double factor)
+{
+    sheet.Put(740, {StressText(factor * allowable.m_dSigmaCa), StressText(factor * allowable.m_dSigmaCat),
+                    StressText(factor * allowable.m_dTauCa)});
+}
+
 namespace {
 
 constexpr int kPassFirstStem = 0;
@@ -219,7 +239,7 @@ void CStageManage::SetInsatuAntei_9_Kento(const AnteiCase& subject)
     }
 
     const bool increased = kase >= LOADCASE_JISIN && kase <= LOADCASE_HOUKAI_TAISEKI;
-    const double factor = increased ? ret.GetWarimasi(kase) : 1.0;
+    const double factor = AllowableIncrease(ret, kase);
     const COuryoku& allowable = m_pCase->m_DanmenCond.m_Ouryoku;
     sheet[590] = N45(factor * allowable.m_dSigmaCa, 3, 60);
     sheet[591] = N45(factor * allowable.m_dSigmaCat, 4, 63);
@@ -227,8 +247,9 @@ void CStageManage::SetInsatuAntei_9_Kento(const AnteiCase& subject)
     sheet[593] = N45(allowable.m_dSigmaCk, 3, 61);
     sheet[594] = increased ? QString::asprintf("割増し係数 %.2f", factor) : "";
     // The allowable values before the increase, so that the multiplication can be followed.
-    sheet.Put(736, {N45(allowable.m_dSigmaCa, 3, 60), N45(allowable.m_dSigmaCat, 4, 63), N45(allowable.m_dTauCa, 4, 63),
+    sheet.Put(736, {StressText(allowable.m_dSigmaCa), StressText(allowable.m_dSigmaCat), StressText(allowable.m_dTauCa),
                     QString::asprintf("%.2f", factor)});
+    PutAllowableStresses(sheet, allowable, factor);
     sheet.Emit(15);
 }
 

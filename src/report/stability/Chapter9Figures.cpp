@@ -105,7 +105,9 @@ void DrawReaction(const Figure& figure)
             const double q = front.y + (rear.y - front.y) * (x - front.x) / (rear.x - front.x);
             sketch.Polygon({{front.x, 0.0}, under(front), under({x, q}), {x, 0.0}}, kReactionFront, {kGrey, 0.7});
         }
-        sketch.Label(under(front), "q{_1}=" + AdjPtNum(whole.m_dQ1, 1), kDownward);
+        // q1 stands where the reaction is largest: at the toe, or at the heel under a triangle that rises toward it.
+        sketch.Label(under(whole.m_nQType == 0 || whole.m_nQType == 1 ? front : rear),
+                     "q{_1}=" + AdjPtNum(whole.m_dQ1, 1), kDownward);
         if (whole.m_nQType == 0)
             sketch.Label(under(rear), "q{_2}=" + AdjPtNum(whole.m_dQ2, 1), kDownward);
         MarkPositions(sketch, form, sections, false);

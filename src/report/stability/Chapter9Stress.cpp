@@ -2,6 +2,7 @@
 // stresses with their verdicts.
 #include "report/stability/Chapter9.h"
 
+#include "core/model/Case.h"
 #include "report/figures/Figures.h"
 
 namespace {
@@ -18,6 +19,7 @@ constexpr int kTriangleStart = 744; // where a reaction that rises toward the he
 constexpr int kState = 745;         // the ground-reaction state of the position
 constexpr int kModulus = 746;       // section modulus Z
 constexpr int kStressesKn = 747;    // σc1, σc2 and τc in kN/m²; on the ground-reaction page q1, q2 and q
+constexpr int kPeakEnd = 736;       // the end of the base under the largest reaction q1: つま先 or かかと
 
 int RowsOf(const CAntei& result)
 {
@@ -115,6 +117,8 @@ void CStageManage::SetInsatuAntei_9_Jiban(const AnteiCase& subject)
         sheet[15] = N45(base, 6, 62);
         sheet[391] = NFl(wall.m_dQ1, 5);
         sheet[392] = NFl(wall.m_dQ2, 5);
+        // A triangle that rises toward the heel has its largest reaction there.
+        sheet[kPeakEnd] = wall.m_nQType == 0 || wall.m_nQType == 1 ? "つま先" : "かかと";
         sheet[381] = N45(wall.m_dD, 7, 62);
         sheet[630] = QString::number(pos + 1);
         sheet[632] = N45(section->GetDanForm()->m_dB2, 6, 62);
@@ -182,6 +186,7 @@ void CStageManage::SetInsatuAntei_9_Syousa(const AnteiCase& subject, bool bTatek
     sheet.Emit(bTatekabe ? std::initializer_list<int>{0, 1} : std::initializer_list<int>{7, 8});
 
     const auto sections = SectionsWithResults(ret, kase, bTatekabe);
+    PutAllowableStresses(sheet, m_pCase->m_DanmenCond.m_Ouryoku, AllowableIncrease(ret, kase));
     // The section values, which also stand in the formulas of the stresses.
     const auto putValues = [&](int pos, const CDanmenSyousa& section) {
         const CAntei& r = *section.GetDanAntei(kase);
