@@ -25,8 +25,9 @@ void CStageManage::SetInsatuAntei_Detail(int kase)
     Sheet sheet(*this, "FrontPage.qfm");
     sheet.Put(0, {kWallKinds[subject.form.GetActiveYohekiKind()], kReportTitles[kase], N3(subject.pRet->m_dX),
                   N3(subject.pRet->m_dY)});
-    sheet[705] = m_pCase->GetName();
     sheet.PutCaseTexts(706);
+    // The running header of the chapters that follow, as that of the conditions: the site and the case.
+    sheet[705] = m_pCase->GetGenba() + "　" + m_pCase->GetName();
     sheet[709] = subject.form.GetYohekiName();
     PutSubject(sheet, subject);
     sheet.Emit(0);
