@@ -57,7 +57,7 @@ private:
         writer.SetStart(&m_job.m_PrnData, m_job.m_strPrnPath);
         m_job.ResetFields(kAnteiFieldCount);
         Sheet(m_job, "").Put(1, {kTitles[LOADCASE_USUAL]});
-        Sheet(m_job, "")[705] = m_case.GetName();
+        Sheet(m_job, "")[705] = m_case.GetGenba() + "　" + m_case.GetName();
     }
 
     void PrintLoadCase(int kase)

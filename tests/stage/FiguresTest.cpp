@@ -197,3 +197,21 @@ TEST(Figures, OfOneAuxiliarySlipSurfaceShowOnlyThatOneAndAChartWithoutValuesNoth
     source.SetF(NO_VALUE, 0);
     EXPECT_TRUE(Inked(draw("粘着力と内部摩擦角関係図")).isEmpty());
 }
+
+TEST(Figures, OfTheForcesOnTheWallShowAllOrOnlyTheWaterOrOnlyTheOtherLoads)
+{
+    TestHost host;
+    host.Open("two-plans");
+    host.manager.SetCasePtr(&host.Case());
+    std::vector<QImage> drawn;
+    for (const char* name : {"作用力図-常時", "作用力図-常時:水圧", "作用力図-常時:荷重"}) {
+        Paper paper({70, 60});
+        host.manager.DrawFrame(&paper.dc, &host.view, name, paper.frame);
+        EXPECT_FALSE(paper.IsEmpty()) << name;
+        EXPECT_TRUE(paper.StaysInFrame()) << name;
+        drawn.push_back(paper.image);
+    }
+    EXPECT_NE(drawn[0], drawn[1]);
+    EXPECT_NE(drawn[0], drawn[2]);
+    EXPECT_NE(drawn[1], drawn[2]);
+}

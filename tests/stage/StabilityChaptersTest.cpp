@@ -285,3 +285,21 @@ TEST(StabilityReport, OfTheImpactFollowsItsFrontPageWithTheConditionsLoadsCollap
         "Antei_2_Usual_Jiju.qfm 2", "Antei_2_Moment.qfm 1"};
     EXPECT_EQ(emitted.mid(0, expected.size()), expected);
 }
+
+TEST(StabilityReport, HeadsEveryChapterWithTheSiteAndTheCaseAndTheImpactWithItsLoadCase)
+{
+    TestHost host;
+    host.Open("catch-wall");
+    // Without earth pressure no chapter before the impact names the load case in its heading.
+    host.Case().GetExam()->m_pAntei[LOADCASE_SYOUGEKI]->m_Doatu.bData = 0;
+    const Report report(host, PRNMODE_SELECT, {PRNCHK_USUAL, PRNCHK_SYOUGEKI});
+    // As the chapter of the conditions heads its pages.
+    const QString header = host.Case().GetGenba() + "　" + host.Case().GetName();
+    for (const char* chapter : {"Antei_3_DoatuPos.qfm", "Antei_6_Syougeki.qfm", "Antei_6_Calculation.qfm"}) {
+        const QStringList headers = report.Field(chapter, 705);
+        EXPECT_FALSE(headers.isEmpty()) << chapter;
+        for (const QString& text : headers)
+            EXPECT_EQ(text, header) << chapter;
+    }
+    EXPECT_EQ(report.Field("Antei_6_Syougeki.qfm", 400).value(0), "（衝撃力作用時）");
+}

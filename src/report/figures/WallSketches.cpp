@@ -108,31 +108,38 @@ void DrawWedge(const Figure& figure)
     DrawWall(figure.dc, figure.rect, figure.Form(), wall);
 }
 
-// Every force of the tally, at its point of action.
+// Every force of the tally, at its point of action. The argument "水圧" keeps the water pressure alone, "荷重" the
+// other loads on the wall alone, for the chapters that present only those.
 void DrawForces(const Figure& figure)
 {
     if (!HasResult(figure))
         return;
     const CAntei& result = *figure.Result();
     WallFigure wall{.dimensions = WallFigure::kNone, .stemCut = StemCut(figure)};
+    const bool all = figure.argument.isEmpty();
+    const bool water = all || figure.argument == "水圧";
+    const bool loads = all || figure.argument == "荷重";
 
     CDPoint centroid = Origin(figure);
     for (const KAJU_SYUUKEI& part : result.m_JijuParts)
         if (part.bData && result.m_Jiju.dV > 0)
             centroid = centroid + CDPoint(part.dX, part.dY) * (part.dV / result.m_Jiju.dV);
-    if (figure.kase == LOADCASE_HOUKAI_TAISEKI) {
+    if (all && figure.kase == LOADCASE_HOUKAI_TAISEKI) {
         int share = 2;
         for (const char* label : {"崩壊土圧(柵部)", "崩壊土圧(等分布部)", "崩壊土圧(三角形部)", "背面土圧"})
             AddForce(wall, figure, result.m_HoukaiKaju[share++], label);
-    } else {
+    } else if (all) {
         AddForce(wall, figure, result.m_Doatu, "土圧");
     }
-    AddForce(wall, figure, result.m_Suiatu, "水圧");
-    // A level force has no x of its own.
-    KAJU_SYUUKEI impact = result.m_Syougeki;
-    impact.dX = figure.Form().BackX(Origin(figure).y + impact.dY) - Origin(figure).x;
-    AddForce(wall, figure, impact, "衝撃力");
-    for (int i = 0; figure.Candidate() && i < CKajuCond::kCount; ++i)
+    if (water)
+        AddForce(wall, figure, result.m_Suiatu, "水圧");
+    if (all) {
+        // A level force has no x of its own.
+        KAJU_SYUUKEI impact = result.m_Syougeki;
+        impact.dX = figure.Form().BackX(Origin(figure).y + impact.dY) - Origin(figure).x;
+        AddForce(wall, figure, impact, "衝撃力");
+    }
+    for (int i = 0; loads && figure.Candidate() && i < CKajuCond::kCount; ++i)
         AddForce(wall, figure, result.m_OtherKaju[i],
                  figure.Candidate()->GetKajuCond(figure.kase).m_OtherKaju[i].m_strName);
 
@@ -141,6 +148,10 @@ void DrawForces(const Figure& figure)
         SketchGround(sketch, figure, std::max(form.CrestBack().x, form.m_dB2) + 0.5 * form.m_dH1);
     };
     wall.over = [&](Sketch& sketch) {
+        sketch.Dot(Origin(figure));
+        sketch.Label(Origin(figure), "O", {-1, -1});
+        if (!all)
+            return;
         const auto fromCentroid = [&](const CDPoint& direction, const QString& label) {
             const CDPoint head = centroid + direction * sketch.Pixels(26);
             sketch.Force(head, direction, {}, kBlack, 26);
@@ -150,8 +161,6 @@ void DrawForces(const Figure& figure)
         fromCentroid(kDownward, "自重");
         if (result.m_Jiju.dH > 0)
             fromCentroid(kLeftward, "慣性力");
-        sketch.Dot(Origin(figure));
-        sketch.Label(Origin(figure), "O", {-1, -1});
     };
     DrawWall(figure.dc, figure.rect, figure.Form(), wall);
 }

@@ -187,6 +187,8 @@ void CStageManage::SetInsatuAntei_6_Syougeki(const AnteiCase& subject)
     const CAntei& antei = *subject.pRet->m_pAntei[LOADCASE_SYOUGEKI];
     Sheet sheet(*this, "Antei_6_Syougeki.qfm");
     PutSubject(sheet, subject);
+    // Its heading is that of chapter 6, which may come with no earth pressure, water or load before it.
+    sheet[400] = ImpactCaption(LOADCASE_SYOUGEKI);
     sheet[430] = NBk(impact.m_dSyougekiA, 3);
     sheet[431] = NBk(impact.m_dSyougekiB, 3);
     sheet[432] = NBk(impact.m_dSyougekiC, 3);

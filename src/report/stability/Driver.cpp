@@ -9,12 +9,19 @@ constexpr const char* kWallKinds[] = {"重力式擁壁工", "もたれ式擁壁�
 constexpr const char* kReportTitles[] = {"常時", "常時（堆積時）", "地震時", "地震時（堆積時）",
                                          "衝撃力作用時、崩壊土砂堆積時"};
 
+// The name of a wall kind; none for a kind that has no report.
+QString WallKindText(int kind)
+{
+    return kind >= 0 && kind < std::ssize(kWallKinds) ? kWallKinds[kind] : "";
+}
+
 } // namespace
 
 void CStageManage::SetInsatuAntei_Detail(int kase)
 {
     ResetFields(kAnteiFieldCount);
-    if (!m_pCase->GetExam())
+    // Load case 5 is printed with load case 4, and the others have no report of their own.
+    if (!m_pCase->GetExam() || kase < LOADCASE_USUAL || kase > LOADCASE_SYOUGEKI)
         return;
     const AnteiCase subject = AnteiCase::Examined(*m_pCase, kase);
     const bool impact = kase == LOADCASE_SYOUGEKI;
@@ -23,10 +30,11 @@ void CStageManage::SetInsatuAntei_Detail(int kase)
         return;
 
     Sheet sheet(*this, "FrontPage.qfm");
-    sheet.Put(0, {kWallKinds[subject.form.GetActiveYohekiKind()], kReportTitles[kase], N3(subject.pRet->m_dX),
+    sheet.Put(0, {WallKindText(subject.form.GetActiveYohekiKind()), kReportTitles[kase], N3(subject.pRet->m_dX),
                   N3(subject.pRet->m_dY)});
-    sheet[705] = m_pCase->GetName();
     sheet.PutCaseTexts(706);
+    // The running header of the chapters that follow, as that of the conditions: the site and the case.
+    sheet[705] = m_pCase->GetGenba() + "　" + m_pCase->GetName();
     sheet[709] = subject.form.GetYohekiName();
     PutSubject(sheet, subject);
     sheet.Emit(0);

@@ -3,7 +3,8 @@
 //
 // Fields 0 to 3 (wall kind, load case, X, Y) and 705 (the running header) are set once for a report. Fields 700 to 702
 // say which result is being printed. Every other field belongs to the chapter that wrote it last.
-// 730 to 749 are the stress chapter's own (Chapter9.h).
+// 710 to 749 are spares that every chapter uses for its own numbers (Wedge.h, Chapter9.h): a chapter sets them just
+// before the blocks that print them, since a writer that it calls may have put others there.
 #pragma once
 
 #include "report/Sheet.h"
