@@ -4,6 +4,7 @@
 #include "core/wall/CalcRet.h"
 #include "print/InsAll3.h"
 #include "report/Sheet.h"
+#include "report/stability/Chapter9.h"
 
 #include <cmath>
 
@@ -52,16 +53,16 @@ void PutStemStresses(const Sheet& sheet, const CAntei& result, const Allowable& 
 {
     sheet[9] = N45(result.m_dSigma1, 6, 63);
     sheet[10] = SignText(result.m_nHantei[0]);
-    sheet[11] = N45(allowable.sigmaCa, 3, 60);
+    sheet[11] = StressText(allowable.sigmaCa);
     sheet[12] = Hantei(result.m_nHantei[0]);
     sheet[13] = N45(std::abs(result.m_dSigma2), 6, 63);
     sheet[14] = SignText(result.m_nHantei[1]);
     // A compression in the second row stands against field 11; the template chooses.
-    sheet[15] = N45(allowable.sigmaCat, 4, 63);
+    sheet[15] = StressText(allowable.sigmaCat);
     sheet[16] = Hantei(result.m_nHantei[1]);
     sheet[17] = N45(std::abs(result.m_dTau), 6, 63);
     sheet[18] = SignText(result.m_nHantei[2]);
-    sheet[19] = N45(allowable.tauCa, 4, 63);
+    sheet[19] = StressText(allowable.tauCa);
     sheet[20] = Hantei(result.m_nHantei[2]);
 }
 
@@ -83,11 +84,11 @@ void PutToeStresses(const Sheet& sheet, const CAntei& result, const Allowable& a
     const bool outside = result.m_nJibanState == JIBAN_OUTSIDE;
     sheet[9] = outside ? "底版外" : N45(std::abs(result.m_dSigma2), 6, 63);
     sheet[10] = outside ? "－" : SignText(result.m_nHantei[1]);
-    sheet[11] = N45(allowable.sigmaCat, 4, 63);
+    sheet[11] = StressText(allowable.sigmaCat);
     sheet[12] = Hantei(result.m_nHantei[1]);
     sheet[13] = outside ? "底版外" : N45(std::abs(result.m_dTau), 6, 63);
     sheet[14] = outside ? "－" : SignText(result.m_nHantei[2]);
-    sheet[15] = N45(allowable.tauCa, 4, 63);
+    sheet[15] = StressText(allowable.tauCa);
     sheet[16] = Hantei(result.m_nHantei[2]);
 }
 
@@ -140,9 +141,10 @@ void CStageManage::SetInsatuSyosaiOuryoku(int which)
     Sheet sheet(*this, kTemplate);
     sheet[21] = m_pCase->GetGenba();
     sheet[22] = m_pCase->GetName();
-    sheet[24] = N45(stresses.m_dSigmaCa, 3, 60);
-    sheet[25] = N45(stresses.m_dSigmaCat, 4, 63);
-    sheet[26] = N45(stresses.m_dTauCa, 4, 63);
+    // As the verdicts take them, so that 4.5 × 1.5 shows as 6.75 and not as 6.8.
+    sheet[24] = StressText(stresses.m_dSigmaCa);
+    sheet[25] = StressText(stresses.m_dSigmaCat);
+    sheet[26] = StressText(stresses.m_dTauCa);
 
     for (int kase = 0; kase < LOADCASE_COUNT; ++kase) {
         const bool stem = ret.TatekabeCheck(kase);

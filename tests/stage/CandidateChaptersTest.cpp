@@ -42,8 +42,9 @@ TEST(StressList, PrintsAPageForEachLoadCaseWithItsStemAndToe)
     EXPECT_EQ(report.Field("OuryokuList.qfm", 9).at(2 * 4), QString::number(stem.m_dSigma1, 'f', 2));
     EXPECT_EQ(report.Field("OuryokuList.qfm", 2).at(2 * 4), QString::number(stem.m_Goukei.dV, 'f', 3));
     EXPECT_THAT(report.Field("OuryokuList.qfm", 23), ElementsAre("1.00", "1.00", "1.50", "1.50"));
-    EXPECT_THAT(report.Field("OuryokuList.qfm", 11), testing::IsSupersetOf({"4.5", "6.8", "0.22", "0.33"}));
-    EXPECT_THAT(report.Field("OuryokuList.qfm", 19), testing::IsSupersetOf({"0.33", "0.50"}));
+    // As the verdicts take them: 4.5 × 1.5 is 6.75, not 6.8, and 0.33 × 1.5 is 0.495, not 0.50.
+    EXPECT_THAT(report.Field("OuryokuList.qfm", 11), testing::IsSupersetOf({"4.50", "6.75", "0.22", "0.33"}));
+    EXPECT_THAT(report.Field("OuryokuList.qfm", 19), testing::IsSupersetOf({"0.33", "0.495"}));
 }
 
 TEST(DetailChapter, PrintsTheCandidateWithItsImpactDataAndCosts)
