@@ -254,7 +254,8 @@ void ShapeEditor::OnOK()
     m_draft.Store(m_case);
     if (wasRecognised && !m_case.IsTisoNinsiki())
         AfxMessageBox("この線では地層を分けられないため、地層の認識を解除しました。\n"
-                      "線を確かめてから[地層認識]を行ってください。");
+                      "入力した土質定数は残してあります。線を確かめてから[地層認識]を行うと元に戻ります。",
+                      MB_OK | MB_ICONINFORMATION);
     onEnd();
 }
 

@@ -64,4 +64,9 @@ TEST(BadFile, WithAWrongValue)
     };
     for (const auto& fault : faults)
         ExpectRefused(ExampleJson("two-plans", {fault}), Named(fault.first) + ':');
+    // Kept constants are checked as those of recognised strata are, and belong below them.
+    ExpectRefused(ExampleJson("two-plans", {{"cases.0.spare_strata", R"([{"phi": 90}])"}}),
+                  "cases[0].spare_strata[0].phi:");
+    ExpectRefused(ExampleJson("two-plans", {{"cases.0.strata", "null"}, {"cases.0.spare_strata", "[{}]"}}),
+                  "cases[0].spare_strata: strata がないときは strata_unused");
 }

@@ -45,13 +45,14 @@ Codec DescribeLabels(CCase& source)
     });
 }
 
-Codec DescribeConstantsOfStrata(std::vector<CTisoProp>& strata)
+// `first` is the place from the top of the first of them, which decides what a stratum left empty starts with.
+Codec DescribeConstantsOfStrata(std::vector<CTisoProp>& strata, int first = 0)
 {
     const auto describe = [](CTisoProp& stratum) { return Describe(stratum); };
-    return {[&strata, describe](const Input& input) {
+    return {[&strata, describe, first](const Input& input) {
                 strata.clear();
                 for (int i = 0, count = input.Count(0, kAnyCount); i < count; ++i)
-                    describe(strata.emplace_back(CTisoProp::Initial(i))).ReadIfThere(input[i]);
+                    describe(strata.emplace_back(CTisoProp::Initial(first + i))).ReadIfThere(input[i]);
             },
             List(strata, describe).write};
 }
@@ -73,6 +74,28 @@ Codec DescribeStrata(CCase& source)
                 for (int i = 0; i < source.GetTisoPropCount(); ++i)
                     strata.push_back(*source.GetTisoProp(i));
                 return DescribeConstantsOfStrata(strata).write();
+            }};
+}
+
+// A line taken away leaves the strata above it recognised; the constants of those below are kept for when the line
+// is back. Without any recognised strata, all that is kept is written as strata_unused instead.
+Codec DescribeSpareStrata(CCase& source)
+{
+    return {[&source](const Input& input) {
+                if (!source.IsTisoNinsiki())
+                    input.Refuse("strata がないときは strata_unused で指定してください。");
+                const int first = source.GetTisoPropCount();
+                std::vector<CTisoProp> below;
+                DescribeConstantsOfStrata(below, first).read(input);
+                source.m_SpareTisoProp.resize(first, CTisoProp::Initial(0));
+                source.m_SpareTisoProp.insert(source.m_SpareTisoProp.end(), below.begin(), below.end());
+            },
+            [&source] {
+                const int first = source.GetTisoPropCount();
+                if (!source.IsTisoNinsiki() || int(source.m_SpareTisoProp.size()) <= first)
+                    return JsonText();
+                std::vector<CTisoProp> below(source.m_SpareTisoProp.begin() + first, source.m_SpareTisoProp.end());
+                return DescribeConstantsOfStrata(below, first).write();
             }};
 }
 
@@ -177,6 +200,7 @@ Codec Describe(CCase& source, CaseRecord& record, bool withResults)
         {"strata_unused",
          WrittenIf([&] { return !source.IsTisoNinsiki(); }, DescribeConstantsOfStrata(source.m_SpareTisoProp))},
         {"strata", DescribeStrata(source)},
+        {"spare_strata", DescribeSpareStrata(source)},
         {"model", DescribeModel(source)},
         {"wall", Describe(source.m_FormCond)},
         {"excavation", Describe(source.m_DigShave, source.GetProperty())},
