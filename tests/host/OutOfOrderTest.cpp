@@ -2,6 +2,10 @@
 // the view, or a pick with the mouse, holds on to the case.
 #include "host/Window.h"
 
+#include "core/wall/CalcRet.h"
+#include "print/InsAll3.h"
+#include "report/PrintChoices.h"
+
 #include <QPointer>
 
 namespace {
@@ -80,6 +84,22 @@ struct OutOfOrder : Window {
     }
 };
 
+// Every chapter that the case offers, as text.
+QString AllChapters(CCase& source)
+{
+    const PrintFlags available = AvailableChapters(source);
+    for (int flag = 0; flag < CCase::kPrnChkCount; ++flag)
+        source.SetPrnChk(flag, available[flag]);
+    if (!PrepareSelectedPrint(source))
+        return {};
+    CStageManage manager;
+    manager.SetCasePtr(&source);
+    CInsAll3 writer;
+    manager.SetInsatu(&writer);
+    EXPECT_EQ(writer.Errors().join('\n').toStdString(), "");
+    return writer.PlainText();
+}
+
 } // namespace
 
 TEST_F(OutOfOrder, ADialogOrAPickBesideTheViewNeverOutlivesItsCase)
@@ -134,6 +154,70 @@ TEST_F(OutOfOrder, ADialogOrAPickBesideTheViewNeverOutlivesItsCase)
                 Settle();
                 Said();
             }
+        }
+    }
+}
+
+// Whatever the window still holds after a change, and after the trial is run again, is what the saved design gives
+// when it is opened and calculated anew: no result of the old inputs is shown or printed.
+TEST_F(OutOfOrder, AChangeAfterTheCalculationLeavesNoOldResultToShowOrPrint)
+{
+    const std::pair<const char*, std::function<void(CCase&)>> changes[] = {
+        {"ground",
+         [](CCase& c) {
+             Points ground = c.GetShapePoints(SHAPE_GROUND);
+             ground[3].y += 1;
+             c.SetShapePoints(SHAPE_GROUND, ground);
+         }},
+        {"stratum",
+         [](CCase& c) {
+             c.GetTisoProp(0)->m_dFai -= 3;
+             c.CopyTisoPropToPlan();
+         }},
+        {"wall",
+         [](CCase& c) {
+             CForm& wall = *c.m_FormCond.GetActiveForm();
+             wall.m_dH1 += 0.5;
+             wall.CountBack();
+         }},
+        {"quake", [](CCase& c) { c.m_bJisin = !c.m_bJisin; }},
+        {"backfill", [](CCase& c) { c.m_CalcCond.m_dC += 2; }},
+        {"loads", [](CCase& c) { c.m_KajuCond[0].m_TopKaju[0].m_dQ += 2; }},
+        {"constants", [](CCase& c) { c.GetDesign().m_Property.m_dGanmaC += 1; }},
+    };
+    const char* results[] = {"計算結果の一覧",   "ポケット量の照査", "指定すべり安定計算",
+                             "繰り返し円弧計算", "比較表作成",       "印刷設定"};
+    const auto expectAsReopened = [&] {
+        const std::unique_ptr<CDesign> reopened = DesignFrom(DesignToJson(window.Design()), Calculate::kAsSaved);
+        EXPECT_EQ(AllChapters(Case()).toStdString(), AllChapters(*reopened->m_Cases.GetActiveCasePtr()).toStdString());
+    };
+    for (const char* example : {"two-plans", "catch-wall"}) {
+        for (const auto& [name, change] : changes) {
+            SCOPED_TRACE(QString("%1, %2").arg(example, name).toStdString());
+            OpenExample(example);
+            change(Case());
+            SendCaseChanged();
+            Settle();
+            for (const char* result : results) {
+                const ModalCloser closer;
+                Choose(result);
+                Settle();
+                if (QWidget* open = FindWindow(result))
+                    open->close();
+            }
+            expectAsReopened();
+
+            Recalculate();
+            Settle();
+            CCase& c = Case();
+            const auto placed = std::ranges::find_if(c.m_CalcRetArray, [](auto& each) { return each->IsPlaced(); });
+            EXPECT_GT(c.GetCalcRetCount(), 0) << Said();
+            if (placed != c.m_CalcRetArray.end())
+                (*placed)->m_bCheck = true;
+            SendCaseChanged();
+            Settle();
+            expectAsReopened();
+            Said();
         }
     }
 }
