@@ -82,7 +82,7 @@ JsonEdits RandomDesign(unsigned seed, QString& example)
         {".stratum_lines", Json(QVariantList{QVariantList{Point(-5, -2), Point(12, dice.OneOf({-2.0, 0.0})),
                                                           Point(30, dice.OneOf({0.0, 8.0})), Point(45, 9)}})},
         {".water", Json(QVariantList{Point(-5, dice.OneOf({-3.0, 0.0})), Point(20, dice.OneOf({0.0, 3.0, 9.0})),
-                                     Point(45, dice.OneOf({10.0, 20.0}))})},
+                                     Point(45, dice.OneOf({10.0, 20.0, 24.0}))})},
         {".wall", kWalls[number]},
         {".model", Json(QVariantMap{{"deposit", deposit}, {"quake", dice.Coin()}, {"impact", impact}})},
         {".trial", Json(QVariantMap{{"method", 0}, {"x", QVariantList{5, 11, dice.OneOf({2, 3})}}})},
@@ -100,11 +100,19 @@ JsonEdits RandomDesign(unsigned seed, QString& example)
         {".impact.normal_loads", dice.Coin() ? "true" : "false"},
         {".impact.beta", dice.OneOf<QByteArray>({"0", "20", "60"})},
         {".loads", dice.Coin() ? kLoads : "null"},
+        {".strata.0.c", dice.OneOf<QByteArray>({"0", "5", "12", "60"})},
+        {".strata.0.phi", dice.OneOf<QByteArray>({"0", "15", "30", "45"})},
+        {".strata.0.qa", dice.OneOf<QByteArray>({"50", "300", "1000"})},
+        {".strata.1.mu", dice.OneOf<QByteArray>({"0.3", "0.7"})},
+        {".wall.H1", dice.OneOf<QByteArray>({"3", "4.5", "8"})},
     };
     if (number >= 5)
         edits.push_back({".stress", "null"});
     edits.push_back({".slope", "null"});
-    if (dice.Below(4) == 0) {
+    if (dice.Below(8) == 0) {
+        edits.back().second = R"({"formula": 1, "required": [1.2, 1.05, 1.2, 1.0, 1.05],
+            "search": {"mode": 1, "x": [6, 14, 4], "y": [16, 28, 4], "range": [1, 4, 3]}})";
+    } else if (dice.Below(3) == 0) {
         // A designated slip surface from the flat foot to a vertex further up.
         QVariantList end = ground.back().toList();
         for (const QVariant& vertex : ground) {
@@ -143,11 +151,12 @@ TEST(RandomReports, EveryOfferedChapterOfARandomDesignIsSound)
         JsonEdits edits = RandomDesign(seed, example);
         // A blind slip surface may leave the ground, and the first candidate may not fit: the reader says so, and the
         // rest is still tried, with the first candidate that fits examined.
-        OpenedDesign opened;
-        for (const QString optional : {"", "cases.0.slope", "cases.0.examine"}) {
-            if (!optional.isEmpty() && opened.problem.startsWith(QString(optional).replace(".0", "[0]")))
-                std::ranges::find(edits, optional, &JsonEdits::value_type::first)->second = "null";
-            opened = ParseDesign(ExampleJson(example, edits), Calculate::kEverything);
+        OpenedDesign opened = ParseDesign(ExampleJson(example, edits), Calculate::kEverything);
+        for (const QString optional : {"slope", "examine", "slope"}) {
+            if (!opened.design && opened.problem.startsWith("cases[0]." + optional)) {
+                std::ranges::find(edits, "cases.0." + optional, &JsonEdits::value_type::first)->second = "null";
+                opened = ParseDesign(ExampleJson(example, edits), Calculate::kEverything);
+            }
         }
         ASSERT_TRUE(opened.design) << opened.problem.toStdString();
         CCase& source = *opened.design->m_Cases.GetCase(0);
