@@ -31,13 +31,15 @@ struct Modeless {
     const char* command;
     const char* title;
     const char* example;
+    const char* choice = ""; // of the way to pick
 };
 
 const Modeless kModeless[] = {
     {"上載荷重の設定", "上載荷重の設定", "two-plans"},
     {"繰り返し計算", "繰り返し条件設定", "two-plans"},
     {"衝撃力と崩壊土砂量の設定", "衝撃力と崩壊土砂量の設定", "catch-wall"},
-    {"ポケット量の照査", "ポケット量の照査", "two-plans"},
+    {"ポケット量の照査", "ポケット量の照査", "two-plans", "マウスで崩土下端を指定し、勾配を入力して決定する"},
+    {"ポケット量の照査", "ポケット量の照査", "two-plans", "不安定土塊をマウスで囲む"},
     {"中心範囲の設定", "中心範囲の設定", "catch-wall"},
 };
 
@@ -51,10 +53,8 @@ struct OutOfOrder : Window {
             return dialog;
         if (modeless.title == QString("繰り返し条件設定"))
             ChooseTab(*dialog, 1);
-        for (QAbstractButton* button : Visible<QAbstractButton>(*dialog)) {
-            if (button->text().startsWith("マウスで崩土下端"))
-                button->click();
-        }
+        if (*modeless.choice)
+            Click(*dialog, modeless.choice);
         for (QAbstractButton* button : Visible<QAbstractButton>(*dialog)) {
             if (button->text().startsWith("マウス") && !button->isCheckable() && button->isEnabled()) {
                 button->click();
@@ -102,9 +102,12 @@ QString AllChapters(CCase& source)
 
 } // namespace
 
-TEST_F(OutOfOrder, ADialogOrAPickBesideTheViewNeverOutlivesItsCase)
+using Actions = std::vector<std::pair<const char*, std::function<void(OutOfOrder&)>>>;
+
+// What a user may do while a dialog, a pick or an entry waits: each leaves another case shown.
+const Actions& CaseChanges()
 {
-    const std::pair<const char*, std::function<void(OutOfOrder&)>> actions[] = {
+    static const Actions actions = {
         {"switch", [](OutOfOrder& t) { t.window.SwitchCase(0); }},
         {"delete",
          [](OutOfOrder& t) {
@@ -122,8 +125,13 @@ TEST_F(OutOfOrder, ADialogOrAPickBesideTheViewNeverOutlivesItsCase)
          }},
         {"open", [](OutOfOrder& t) { t.OpenExample("catch-wall"); }},
     };
+    return actions;
+}
+
+TEST_F(OutOfOrder, ADialogOrAPickBesideTheViewNeverOutlivesItsCase)
+{
     for (const Modeless& modeless : kModeless) {
-        for (const auto& [name, act] : actions) {
+        for (const auto& [name, act] : CaseChanges()) {
             for (const bool pick : {false, true}) {
                 SCOPED_TRACE(QString("%1, %2%3").arg(modeless.command, name, pick ? ", picking" : "").toStdString());
                 OpenExample(modeless.example);
@@ -217,6 +225,34 @@ TEST_F(OutOfOrder, AChangeAfterTheCalculationLeavesNoOldResultToShowOrPrint)
             SendCaseChanged();
             Settle();
             expectAsReopened();
+            Said();
+        }
+    }
+}
+
+TEST_F(OutOfOrder, AnEntryInTheViewEndsWithItsCase)
+{
+    for (const char* entry : {"地形線の入力", "地下水位線の入力", "すべり面の入力"}) {
+        for (const auto& [name, act] : CaseChanges()) {
+            SCOPED_TRACE(QString("%1, %2").arg(entry, name).toStdString());
+            OpenExample("catch-wall");
+            Choose("ケースの複写");
+            Choose(entry);
+            ClickAt(3, 0);
+            ClickAt(10, -1);
+            ASSERT_NE(window.View().GetTool(), nullptr);
+            const Points before = window.Design().m_Cases.GetCase(0)->GetShapePoints(SHAPE_WATER);
+            act(*this);
+            Settle();
+            // A change of the case that the entry could not stop ends it, and the entry writes nowhere.
+            const bool ended = window.View().GetTool() == nullptr;
+            EXPECT_TRUE(ended || window.Design().m_Cases.GetSize() == 2);
+            QTest::keyClick(&window, Qt::Key_Escape);
+            Settle();
+            EXPECT_EQ(window.View().GetTool(), nullptr);
+            if (ended) {
+                EXPECT_EQ(window.Design().m_Cases.GetCase(0)->GetShapePoints(SHAPE_WATER), before);
+            }
             Said();
         }
     }
