@@ -76,6 +76,15 @@ JsonEdits RandomDesign(unsigned seed, QString& example)
     const bool impact = example == "catch-wall" && number <= 4 && dice.Coin();
     const bool deposit = !impact && dice.Coin();
 
+    QVariantMap trial{{"method", dice.Below(3)}, {"x", QVariantList{5, 11, dice.OneOf({2, 3})}}};
+    const bool moves = trial["method"].toInt() > 0;
+    if (moves || dice.Coin())
+        trial["y"] = QVariantList{-1, 3, 2};
+    if (moves || dice.Coin())
+        trial["height"] = QVariantList{9, dice.OneOf({1.0, 2.5})};
+    if (dice.Below(3) == 0)
+        trial["fence"] = QVariantMap{{"jump", 2.0}, {"height", 2.0}};
+
     JsonEdits edits = {
         {"comparison", "null"},
         {".ground", Json(ground)},
@@ -85,7 +94,7 @@ JsonEdits RandomDesign(unsigned seed, QString& example)
                                      Point(45, dice.OneOf({10.0, 20.0, 24.0}))})},
         {".wall", kWalls[number]},
         {".model", Json(QVariantMap{{"deposit", deposit}, {"quake", dice.Coin()}, {"impact", impact}})},
-        {".trial", Json(QVariantMap{{"method", 0}, {"x", QVariantList{5, 11, dice.OneOf({2, 3})}}})},
+        {".trial", Json(trial)},
         {".examine", "0"},
         {".excavation.b2", "null"},
         {".excavation.n1", dice.OneOf<QByteArray>({"0.3", "0.5", "1"})},
@@ -95,6 +104,7 @@ JsonEdits RandomDesign(unsigned seed, QString& example)
         {".earth_pressure.groundwater", dice.Coin() ? "true" : "false"},
         {".earth_pressure.c", dice.OneOf<QByteArray>({"0", "3", "30"})},
         {".earth_pressure.cohesion", Json(QVariantList{dice.Below(3), dice.Below(3)})},
+        {".stress.toe", dice.Coin() ? "null" : "[0.0, 0.2]"},
         {".earth_pressure.beta", Json(QVariantList{dice.OneOf({10, 20, 45}), dice.OneOf({0, 30})})},
         {".impact.top", Json(middle)},
         {".impact.normal_loads", dice.Coin() ? "true" : "false"},
@@ -161,9 +171,13 @@ TEST(RandomReports, EveryOfferedChapterOfARandomDesignIsSound)
         ASSERT_TRUE(opened.design) << opened.problem.toStdString();
         CCase& source = *opened.design->m_Cases.GetCase(0);
         if (!source.GetExam()) {
-            const auto placed = std::ranges::find_if(source.m_CalcRetArray, [](auto& c) { return c->IsPlaced(); });
-            if (placed != source.m_CalcRetArray.end())
-                (*placed)->m_bCheck = true;
+            std::vector<CCalcRet*> placed;
+            for (const auto& candidate : source.m_CalcRetArray) {
+                if (candidate->IsPlaced())
+                    placed.push_back(candidate.get());
+            }
+            if (!placed.empty())
+                placed[seed % placed.size()]->m_bCheck = true;
             source.DropStaleResults();
         }
 
