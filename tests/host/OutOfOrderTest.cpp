@@ -203,9 +203,16 @@ TEST_F(OutOfOrder, AChangeAfterTheCalculationLeavesNoOldResultToShowOrPrint)
         for (const auto& [name, change] : changes) {
             SCOPED_TRACE(QString("%1, %2").arg(example, name).toStdString());
             OpenExample(example);
-            change(Case());
+            // The other case has a plan in the comparison table, which the shown case prints.
+            const bool other = window.Design().m_Cases.GetSize() > 1;
+            change(*window.Design().m_Cases.GetCase(other));
             SendCaseChanged();
             Settle();
+            expectAsReopened();
+            if (other) {
+                window.SwitchCase(1);
+                Settle();
+            }
             for (const char* result : results) {
                 const ModalCloser closer;
                 Choose(result);
