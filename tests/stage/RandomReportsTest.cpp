@@ -196,6 +196,21 @@ TEST(RandomReports, EveryOfferedChapterOfARandomDesignIsSound)
         EXPECT_GT(report.PageCount(), 0);
         EXPECT_EQ(sentinel.match(report.Text()).captured().toStdString(), "");
         printed += host.Case().GetExam() != nullptr;
+
+        // The list, the detail of each candidate, and the stresses of the examined one, as their dialogs ask.
+        const Report list(host, PRNMODE_TRIAL);
+        for (int i = 0; i < host.Case().GetCalcRetCount(); ++i) {
+            CStageManage::SetPrintDataNum(i);
+            const Report detail(host, PRNMODE_SYOSAI);
+            EXPECT_EQ(sentinel.match(detail.Text()).captured().toStdString(), "");
+        }
+        if (const CCalcRet* exam = host.Case().GetExam()) {
+            CStageManage::SetPrintDataNum(host.Case().GetExamIndex());
+            std::vector<int> stresses = {PRNCHK_OURYOKU};
+            if (HasStemAreas(host.Case(), *exam))
+                stresses.push_back(PRNCHK_OURYOKU_AREA);
+            const Report stress(host, PRNMODE_OURYOKU, stresses);
+        }
     }
     EXPECT_GT(printed, count / 2) << "too few designs reached a report of an examined wall";
 }
