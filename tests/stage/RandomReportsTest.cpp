@@ -104,6 +104,11 @@ JsonEdits RandomDesign(unsigned seed, QString& example)
         {".earth_pressure.groundwater", dice.Coin() ? "true" : "false"},
         {".earth_pressure.c", dice.OneOf<QByteArray>({"0", "3", "30"})},
         {".earth_pressure.cohesion", Json(QVariantList{dice.Below(3), dice.Below(3)})},
+        {".earth_pressure.delta_ground", dice.OneOf<QByteArray>({"[20, 15]", "[65, 75]", "[0, 0]"})},
+        {".earth_pressure.omega", dice.OneOf<QByteArray>({"[40, 75, 1]", "[40, 40, 1]", "[30, 89, 5]"})},
+        {".earth_pressure.hs", dice.OneOf<QByteArray>({"0.5", "3"})},
+        {".excavation.h1", dice.OneOf<QByteArray>({"0", "0.6", "1"})},
+        {".impact.omega", dice.OneOf<QByteArray>({"[40, 75, 1]", "31", "55"})},
         {".stress.toe", dice.Coin() ? "null" : "[0.0, 0.2]"},
         {".earth_pressure.beta", Json(QVariantList{dice.OneOf({10, 20, 45}), dice.OneOf({0, 30})})},
         {".impact.top", Json(middle)},
@@ -118,6 +123,11 @@ JsonEdits RandomDesign(unsigned seed, QString& example)
     };
     if (number >= 5)
         edits.push_back({".stress", "null"});
+    if (dice.Coin()) {
+        // Soil that overflows the wall.
+        edits.push_back({".impact.V", dice.OneOf<QByteArray>({"20", "120"})});
+        edits.push_back({".impact.W", dice.OneOf<QByteArray>({"5", "20"})});
+    }
     edits.push_back({".slope", "null"});
     if (dice.Below(8) == 0) {
         edits.back().second = R"({"formula": 1, "required": [1.2, 1.05, 1.2, 1.0, 1.05],
