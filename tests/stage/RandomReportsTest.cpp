@@ -162,7 +162,11 @@ int Count(int usual)
 
 TEST(RandomReports, EveryOfferedChapterOfARandomDesignIsSound)
 {
-    static const QRegularExpression sentinel(R"(9(\.0*)?e\+?32|90{12})");
+    // Beyond what every report is checked for: the marks of a missing value, in any notation.
+    const auto expectNoSentinel = [](const Report& report) {
+        static const QRegularExpression sentinel(R"(9(\.0*)?e\+?32|90{12})");
+        EXPECT_EQ(sentinel.match(report.Text()).captured().toStdString(), "");
+    };
     int printed = 0;
     const int count = Count(240);
     for (unsigned seed = 0; seed < unsigned(count) && !testing::Test::HasFailure(); ++seed) {
@@ -170,7 +174,7 @@ TEST(RandomReports, EveryOfferedChapterOfARandomDesignIsSound)
         QString example;
         JsonEdits edits = RandomDesign(seed, example);
         // A blind slip surface may leave the ground, and the first candidate may not fit: the reader says so, and the
-        // rest is still tried, with the first candidate that fits examined.
+        // rest is still tried, with a candidate that fits examined.
         OpenedDesign opened = ParseDesign(ExampleJson(example, edits), Calculate::kEverything);
         for (const QString optional : {"slope", "examine", "slope"}) {
             if (!opened.design && opened.problem.startsWith("cases[0]." + optional)) {
@@ -204,22 +208,21 @@ TEST(RandomReports, EveryOfferedChapterOfARandomDesignIsSound)
             continue;
         const Report report(host, PRNMODE_SELECT, flags);
         EXPECT_GT(report.PageCount(), 0);
-        EXPECT_EQ(sentinel.match(report.Text()).captured().toStdString(), "");
+        expectNoSentinel(report);
         printed += host.Case().GetExam() != nullptr;
 
         // The list, the detail of each candidate, and the stresses of the examined one, as their dialogs ask.
-        const Report list(host, PRNMODE_TRIAL);
+        expectNoSentinel(Report(host, PRNMODE_TRIAL));
         for (int i = 0; i < host.Case().GetCalcRetCount(); ++i) {
             CStageManage::SetPrintDataNum(i);
-            const Report detail(host, PRNMODE_SYOSAI);
-            EXPECT_EQ(sentinel.match(detail.Text()).captured().toStdString(), "");
+            expectNoSentinel(Report(host, PRNMODE_SYOSAI));
         }
         if (const CCalcRet* exam = host.Case().GetExam()) {
             CStageManage::SetPrintDataNum(host.Case().GetExamIndex());
             std::vector<int> stresses = {PRNCHK_OURYOKU};
             if (HasStemAreas(host.Case(), *exam))
                 stresses.push_back(PRNCHK_OURYOKU_AREA);
-            const Report stress(host, PRNMODE_OURYOKU, stresses);
+            expectNoSentinel(Report(host, PRNMODE_OURYOKU, stresses));
         }
     }
     EXPECT_GT(printed, count / 2) << "too few designs reached a report of an examined wall";
