@@ -85,12 +85,15 @@ JsonEdits RandomDesign(unsigned seed, QString& example)
     if (dice.Below(3) == 0)
         trial["fence"] = QVariantMap{{"jump", 2.0}, {"height", 2.0}};
 
+    // The trial calculation takes two strata at most.
+    const QVariantList strata = {QVariantList{Point(-5, -2), Point(12, dice.OneOf({-2.0, 0.0})),
+                                              Point(30, dice.OneOf({0.0, 8.0})), Point(45, 9)}};
+
     JsonEdits edits = {
         {"comparison", "null"},
         {".ground", Json(ground)},
-        {".stratum_lines", Json(QVariantList{QVariantList{Point(-5, -2), Point(12, dice.OneOf({-2.0, 0.0})),
-                                                          Point(30, dice.OneOf({0.0, 8.0})), Point(45, 9)}})},
-        {".water", Json(QVariantList{Point(-5, dice.OneOf({-3.0, 0.0})), Point(20, dice.OneOf({0.0, 3.0, 9.0})),
+        {".stratum_lines", Json(strata)},
+        {".water", Json(QVariantList{Point(-5, dice.OneOf({-3.0, 0.0, 2.0})), Point(20, dice.OneOf({0.0, 3.0, 9.0})),
                                      Point(45, dice.OneOf({10.0, 20.0, 24.0}))})},
         {".wall", kWalls[number]},
         {".model", Json(QVariantMap{{"deposit", deposit}, {"quake", dice.Coin()}, {"impact", impact}})},
@@ -226,4 +229,11 @@ TEST(RandomReports, EveryOfferedChapterOfARandomDesignIsSound)
         }
     }
     EXPECT_GT(printed, count / 2) << "too few designs reached a report of an examined wall";
+}
+
+// The designs are built by edits, and one past the end of a list once wrote beyond the array.
+TEST(RandomReports, AnEditPastTheEndOfAListAddsToIt)
+{
+    EXPECT_EQ(WithValue(ParseJson("[1]"), {"2"}, 3), ParseJson("[1, null, 3]"));
+    EXPECT_EQ(WithValue(ParseJson(R"({"a": []})"), {"a", "0", "b"}, 4), ParseJson(R"({"a": [{"b": 4}]})"));
 }
