@@ -29,6 +29,9 @@ inline QJsonValue WithValue(const QJsonValue& json, const QStringList& path, con
         return value;
     if (json.isArray()) {
         QJsonArray array = json.toArray();
+        // An index past the end adds to the array.
+        while (array.size() <= path[0].toInt())
+            array.append(QJsonValue());
         array[path[0].toInt()] = WithValue(array.at(path[0].toInt()), path.mid(1), value);
         return array;
     }
