@@ -12,6 +12,7 @@ on the screen, except the clicks in the section view, whose points come from the
 coordinate axes that the program itself reports.
 """
 
+import json
 import os
 import re
 import shutil
@@ -192,18 +193,74 @@ def free_display():
     raise RoadError("no free X display")
 
 
-def trials(x_from, x_to, first):
-    """Sets the ranges of the trials and runs them; the list of candidates is left open."""
+def trials(x_from, x_to, first, fence):
+    """Sets the ranges of the trials, and the fence if asked, and runs them; the list of candidates is left open."""
     menu("w", 6)
     wait_window("^繰り返し条件設定$")
     shot(f"{first}-trial-method")
-    keys("ctrl+Tab", "Tab", "Tab")
+    keys("ctrl+Tab", "Tab")  # past the button of the mouse
     fields(x_from, x_to, 1, 5, 0.5)  # X from, to and step; the height to and its step
     shot(f"{first + 1}-trial-range")
-    keys("shift+Tab", "ctrl+Tab", "ctrl+Tab", "space", "Tab")
-    fields(2.0)  # the jump of rocks over the fence
-    keys("Tab", "Tab", "Tab", "Return")
+    if fence:
+        keys("shift+Tab", "ctrl+Tab", "ctrl+Tab", "space", "Tab")
+        fields(2.0)  # the jump of rocks over the fence
+        shot(f"{first + 2}-trial-fence")
+        keys("Tab", "Tab", "Tab")
+    keys("Return")  # on the start button
     return wait_window("^繰り返し計算$", timeout=120)
+
+
+def accept_message(text_step):
+    """Closes the message box that the program is expected to show now."""
+    box = wait_window("^zelStage$")
+    shot(text_step)
+    keys("Return")
+    wait_gone(box)
+
+
+def save_file(title, path):
+    """Names the file in the program's file dialog."""
+    dialog = wait_window(f"^{title}$")
+    keys("ctrl+a")
+    type_text(path)
+    keys("Return")
+    wait_gone(dialog)
+    no_message()
+    end = time.time() + TIMEOUT
+    while not os.path.exists(path) and time.time() < end:
+        time.sleep(0.2)
+    if not os.path.exists(path):
+        fail(f"{path} was not written")
+
+
+def print_settings(tick):
+    """Opens the print settings, ticking every chapter if asked; the focus is left on the preview button."""
+    menu("o", 0)
+    wait_window("^印刷設定$")
+    if tick:
+        # The check boxes in their order; "-" is a button that selects a group, which is left alone.
+        for i, item in enumerate("x x x x x x - x x x x x - x x x x -".split()):
+            if i:
+                keys("Tab")
+            if item == "x":
+                keys("space")
+        keys("Tab")
+    else:
+        keys("shift+Tab", "shift+Tab", "shift+Tab", "shift+Tab")
+
+
+def print_to_pdf(path, name):
+    """From the print settings' preview button: prints through the system's print dialog into a PDF file."""
+    keys("Tab", "Return")
+    dialog = wait_window("^印刷$", timeout=60)
+    shot(name)
+    keys("alt+f", "ctrl+a")
+    type_text(path)
+    keys("alt+p")
+    wait_gone(dialog, timeout=60)
+    no_message()
+    if not os.path.exists(path):
+        fail(f"the report {path} was not printed")
 
 
 def road():
@@ -282,7 +339,7 @@ def road():
     menu("w", 0)
     shape = wait_window("^擁壁形状入力$")
     shot("09-wall-kind")
-    keys("ctrl+Tab", "Tab", "Tab", "Tab")
+    keys("ctrl+Tab", "Tab", "Tab")  # past the choice of what is derived
     fields(0.6, 3.0, 0.5, 0)  # B1, H1, N1, N2
     shot("10-wall-size")
     keys("Return")
@@ -302,7 +359,7 @@ def road():
     menu("w", 2)
     pressure = wait_window("^土圧算出条件$")
     shot("12-pressure-kind")
-    keys("ctrl+Tab", "Tab", "Tab", "Tab")
+    keys("ctrl+Tab", "Tab", "Tab")  # past the two methods
     # δ', δE', the wedges ω from, to and step, the soil with γ, c and φ; then to OK
     fields(20, 15, None, None, 40, 75, 1, None, "砂質土", None, 19, None, 0, None, 30, None, None)
     shot("13-pressure")
@@ -350,7 +407,7 @@ def road():
     no_message()
 
     step("trials of the first case")
-    candidates = trials(6, 9, 19)
+    candidates = trials(6, 9, 19, fence=True)
     shot("21-candidates")
     # The cursor is on X of the first candidate: examine it and adopt it, and adopt the second too.
     keys("Left", "space", "Left", "space", "Down", "space")
@@ -360,9 +417,211 @@ def road():
     no_message()
     shot("23-examined")
 
+    step("a second case: a copy with a deposit instead of impact, and the wall further up")
+    menu("c", 1)
+    time.sleep(0.5)
+    menu("b", 0)
+    site = wait_window("^現場の設定$")
+    fields(None, "重力式 堆積", None, None, None, None, None)
+    keys("Return")
+    wait_gone(site)
+    menu("b", 6)
+    model = wait_window("^検討モデルの設定$")
+    keys("Down", "Down", "Down", "space", "Tab", "Return")
+    wait_gone(model)
+    accept_message("24-results-dropped")
+    menu("w", 2)
+    pressure = wait_window("^土圧算出条件$")
+    keys("Tab", "Tab", "Tab")
+    fields(20, 15)  # the deposit's slope β, normal and seismic
+    shot("25-pressure-deposit")
+    keys(*["Tab"] * 11, "Return")
+    wait_gone(pressure)
+    no_message()
+
+    step("trials of the second case")
+    candidates = trials(8, 10, 26, fence=False)
+    shot("28-candidates")
+    keys("Down", "Left", "space", "Left", "space")
+    shot("29-adopted")
+    keys("Escape")
+    wait_gone(candidates)
+    no_message()
+
+    step("pocket")
+    menu("p", 0)
+    pocket = wait_window("^ポケット量の照査$")
+    shot("30-pocket")
+    keys("Tab", "Return")  # the mouse
+    time.sleep(0.8)
+    section = Section(main, -5, 45, -10, 25)
+    for x, y in [(14, 3.0), (24, 11.4), (23, 8.5), (15.5, 2.2)]:
+        section.click(x, y)
+    shot("31-pocket-soil")
+    keys("Return")
+    wait_window("^ポケット量の照査$")
+    keys("Tab", "Tab", "Return")  # the volume of the soil
+    keys("Tab")
+    fields(0.8)  # K
+    shot("32-pocket-verdict")
+    keys("Tab", "Tab", "Tab", "Return")
+    wait_gone(pocket)
+    no_message()
+
+    step("slope: conditions")
+    menu("s", 0)
+    slope = wait_window("^安定計算の条件設定$")
+    # Past the three formulas and the reference: completed 1.2, temporary 1.05, no deposit, seismic 1.0.
+    keys("Tab", "Tab", "Tab", "Tab", "space", "Tab")
+    fields(1.2)
+    keys("space", "Tab")
+    fields(1.05)
+    keys("Tab", "space", "Tab")
+    fields(1.0)
+    shot("33-slope-conditions")
+    keys("Tab", "Return")
+    wait_gone(slope)
+    no_message()
+
+    step("slope: a slip surface by mouse, and its safety")
+    menu("s", 1)
+    time.sleep(0.8)
+    section = Section(main, -5, 45, -10, 25)
+    for x, y in [(13, 2.25), (20, 1.5), (27, 8), (30, 15.2)]:
+        section.click(x, y)
+    shot("34-slip")
+    keys("Return")
+    no_message()
+    menu("s", 2)
+    slip = wait_window("^指定すべり安定計算$", timeout=60)
+    shot("35-slip-safety")
+    keys("Escape")
+    wait_gone(slip)
+
+    step("slope: the range of the centres, and the search")
+    menu("s", 3)
+    centres = wait_window("^中心範囲の設定$")
+    for value in (14, 22, 2, 18, 24, 2):  # X and Y from, to and step
+        type_text(str(value))
+        keys("Return")
+    keys("Escape", "Tab")
+    for value in (10, 20, 2):  # the radius
+        type_text(str(value))
+        keys("Return")
+    shot("36-centres")
+    keys("Escape", *["Tab"] * 6, "Return")
+    wait_gone(centres)
+    no_message()
+    menu("s", 4)
+    filters = wait_window("^計算結果表示条件$")
+    shot("37-filters")
+    keys("Escape")
+    wait_gone(filters)
+    menu("s", 5)
+    search = wait_window("^繰り返し円弧計算$")
+    keys("Tab", "Return")
+    time.sleep(3)
+    wait_window("^繰り返し円弧計算$", timeout=120)
+    no_message()
+    shot("38-search")
+    keys("Escape")
+    wait_gone(search)
+
+    step("comparison table")
+    menu("o", 1)
+    compare = wait_window("^比較表作成$")
+    type_text("急傾斜地 擁壁案の比較")
+    # Tick the three plans into the table, choose the first.
+    keys("Tab", "space", "Down", "space", "Down", "space", "Up", "Up", "Right", "Right", "space")
+    shot("39-compare")
+    keys("Escape")
+    wait_gone(compare)
+
+    step("preview")
+    print_settings(tick=True)
+    keys("Return")
+    preview = wait_window("^印刷プレビュー$", timeout=60)
+    shot("40-preview")
+    keys("Escape")
+    wait_gone(preview)
+
+    step("print")
+    wait_window("^印刷設定$")
+    first = os.path.join(OUT, "report.pdf")
+    print_to_pdf(first, "41-print")
+
+    step("Word")
+    wait_window("^印刷設定$")
+    keys("Tab", "Return")
+    save_file("WORD出力", os.path.join(OUT, "report.docx"))
+    wait_window("^印刷設定$")
+    keys("Tab", "Return")
+
+    step("DXF")
+    menu("o", 2)
+    save_file("CAD出力", os.path.join(OUT, "section.dxf"))
+
+    step("save")
+    design = os.path.join(OUT, "design.json")
+    main_window()
+    keys("ctrl+shift+s")
+    save_file("名前を付けて保存", design)
+    wait_window("^design.json - zelStage$")
+    shot("42-saved")
+    return first, design
+
+
+def reopen(design):
+    """Opens the saved design in a program that starts empty, and prints its report again."""
+    step("open again")
+    main_window()
+    keys("ctrl+o")
+    dialog = wait_window("^開く$")
+    keys("ctrl+a")
+    type_text(design)
+    keys("Return")
+    wait_gone(dialog)
+    no_message()
+    wait_window("^design.json - zelStage$")
+    shot("43-opened")
+
+    step("the same report")
+    print_settings(tick=False)
+    second = os.path.join(OUT, "report-again.pdf")
+    print_to_pdf(second, "44-print-again")
+    return second
+
+
+def check_design(path):
+    """The saved design holds what was typed and clicked."""
+    with open(path, encoding="utf-8") as file:
+        cases = json.load(file)["cases"]
+    if [case["name"] for case in cases] != ["重力式", "重力式 堆積"]:
+        fail(f"the cases are {[case['name'] for case in cases]}")
+    first = cases[0]
+    if [stratum["name"] for stratum in first["strata"]] != ["表土層", "基盤層"]:
+        fail(f"the strata are {first['strata']}")
+    # The stratum line was clicked: each point within the rounding of a click.
+    clicked = first["stratum_lines"][0]
+    wanted = [(-5, -2), (11, -2), (18, 2.5), (29, 11), (45, 14)]
+    if len(clicked) != len(wanted) or any(abs(a - c) > 0.3 for p, q in zip(clicked, wanted) for a, c in zip(p, q)):
+        fail(f"the stratum line clicked as {wanted} was stored as {clicked}")
+
+
+def report_text(path):
+    return subprocess.run(["pdftotext", "-layout", path, "-"], capture_output=True, text=True, check=True).stdout
+
+
+def start_program(name):
+    log = open(os.path.join(OUT, f"{name}.log"), "w")
+    return subprocess.Popen([PROGRAM], stdout=log, stderr=subprocess.STDOUT, cwd=OUT)
+
 
 def main():
     os.makedirs(OUT, exist_ok=True)
+    for old in os.listdir(OUT):
+        if old.endswith((".png", ".pdf", ".docx", ".dxf", ".json")):
+            os.remove(os.path.join(OUT, old))
     display = free_display()
     xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -374,9 +633,23 @@ def main():
             if subprocess.run(["xdotool", "getmouselocation"], capture_output=True).returncode == 0:
                 break
             time.sleep(0.1)
-        log = open(os.path.join(OUT, "program.log"), "w")
-        program = subprocess.Popen([PROGRAM], stdout=log, stderr=subprocess.STDOUT, cwd=OUT)
-        road()
+        program = start_program("program")
+        first, design = road()
+
+        step("quit")
+        keys("ctrl+q")
+        try:
+            program.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            fail("the program did not quit")
+        if program.returncode != 0:
+            fail(f"the program quit with status {program.returncode}")
+        check_design(design)
+
+        program = start_program("program-again")
+        second = reopen(design)
+        if report_text(first) != report_text(second):
+            fail("the report of the opened design differs from the one printed before it was saved")
         print("1 passed, 0 failed")
         return 0
     except RoadError as error:
