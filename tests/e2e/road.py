@@ -339,7 +339,7 @@ def road():
     menu("w", 0)
     shape = wait_window("^擁壁形状入力$")
     shot("09-wall-kind")
-    keys("ctrl+Tab", "Tab", "Tab")  # past the choice of what is derived
+    keys("ctrl+Tab", "Tab", "Tab", "Tab")  # past the three choices of what is derived
     fields(0.6, 3.0, 0.5, 0)  # B1, H1, N1, N2
     shot("10-wall-size")
     keys("Return")
@@ -452,7 +452,7 @@ def road():
     menu("p", 0)
     pocket = wait_window("^ポケット量の照査$")
     shot("30-pocket")
-    keys("Tab", "Return")  # the mouse
+    keys("Tab", "Tab", "space")  # past the other way, to the mouse
     time.sleep(0.8)
     section = Section(main, -5, 45, -10, 25)
     for x, y in [(14, 3.0), (24, 11.4), (23, 8.5), (15.5, 2.2)]:
@@ -501,6 +501,7 @@ def road():
     step("slope: the range of the centres, and the search")
     menu("s", 3)
     centres = wait_window("^中心範囲の設定$")
+    keys("Return")  # from the tabs into the first grid
     for value in (14, 22, 2, 18, 24, 2):  # X and Y from, to and step
         type_text(str(value))
         keys("Return")
@@ -577,9 +578,12 @@ def reopen(design):
     main_window()
     keys("ctrl+o")
     dialog = wait_window("^開く$")
+    time.sleep(1)  # the list of completions opens with it, and takes the keys for a moment
+    wait_window("^開く$")
     keys("ctrl+a")
     type_text(design)
-    keys("Return")
+    time.sleep(0.5)
+    keys("alt+o")  # not Enter, which the list of completions takes
     wait_gone(dialog)
     no_message()
     wait_window("^design.json - zelStage$")
