@@ -204,7 +204,7 @@ def trials(x_from, x_to, first, fence):
     if fence:
         keys("shift+Tab", "ctrl+Tab", "ctrl+Tab", "space", "Tab")
         fields(2.0)  # the jump of rocks over the fence
-        shot(f"{first + 2}-trial-fence")
+        shot(f"{first + 1}b-trial-fence")
         keys("Tab", "Tab", "Tab")
     keys("Return")  # on the start button
     return wait_window("^繰り返し計算$", timeout=120)
