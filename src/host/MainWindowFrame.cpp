@@ -46,8 +46,10 @@ void MainWindow::BuildMenus()
     tools->setIconSize({18, 18});
     tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
+    // Each menu has its letter, so that the keyboard reaches it with Alt.
+    constexpr char kLetters[] = "BWPSOFCTV"; // by CommandGroup
     for (const int group : {kFile, kCases, kBasics, kTrial, kPocket, kSlope, kOutput, kSettings, kView}) {
-        QMenu* menu = menuBar()->addMenu(GroupName(group));
+        QMenu* menu = menuBar()->addMenu(QString("%1(&%2)").arg(GroupName(group)).arg(kLetters[group]));
         bool onToolBar = false;
         for (const Command& command : Commands()) {
             if (command.group != group)

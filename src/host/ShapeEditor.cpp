@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QShortcut>
 
 namespace {
 
@@ -73,6 +74,13 @@ ShapeEditor::ShapeEditor(CCase& target, int kind) : m_case(target), m_draft(targ
     };
     setFocusProxy(&m_table);
     Show(0);
+    // A stretched column would otherwise widen the panel with every resize, and leave the view no room.
+    m_table.SetVisibleWidth(kNoteWidth);
+    setFixedWidth(sizeHint().width());
+    // In the table Enter moves on, as it does in a spreadsheet.
+    for (const auto* keys : {"Ctrl+Return", "Ctrl+Enter"})
+        new QShortcut(
+            QKeySequence(keys), this, [this] { Accept(); }, Qt::WidgetWithChildrenShortcut);
 }
 
 void ShapeEditor::Remember()

@@ -20,7 +20,7 @@ void DrawLine(const ViewInf& vif, Points points, int kind, const CPen& pen)
 
 QString ShapeEditor::Hint() const
 {
-    return "クリック：点を追加　点をドラッグ：移動　右クリック：点を削除　Ctrl+Z：元に戻す　Enter：決定　Esc：中止";
+    return "クリック：点を追加　点をドラッグ：移動　右クリック：点を削除　Ctrl+Z：元に戻す　Enter（表ではCtrl+Enter）：決定　Esc：中止";
 }
 
 CDPoint ShapeEditor::Snap(const ViewInf& vif, CDPoint point) const

@@ -3,6 +3,8 @@
 #include "platform/graphics/Script.h"
 #include "platform/widgets/Dialog.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
 #include <QTabBar>
@@ -145,9 +147,34 @@ CTabCtrl::CTabCtrl()
     setUsesScrollButtons(false);
     tabBar()->installEventFilter(this);
     connect(this, &QTabWidget::currentChanged, this, [this] {
+        FocusFirstField(false);
         if (onSelChange && !m_quiet && isVisible())
             onSelChange();
     });
+}
+
+void CTabCtrl::keyPressEvent(QKeyEvent* event)
+{
+    QTabWidget::keyPressEvent(event);
+    const bool turned = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (turned && event->modifiers() & Qt::ControlModifier)
+        FocusFirstField(true);
+}
+
+void CTabCtrl::FocusFirstField(bool fromTabs)
+{
+    // When the focus came along from the page before, or the keys turned the page; a click on a tab leaves it there.
+    QWidget* page = currentWidget();
+    QWidget* focused = QApplication::focusWidget();
+    if (!page || !focused || (focused != page && !page->isAncestorOf(focused) && !(fromTabs && focused == tabBar())))
+        return;
+    for (QWidget* next = page->nextInFocusChain(); next != page; next = next->nextInFocusChain()) {
+        if (page->isAncestorOf(next) && next->isVisible() && next->isEnabled() && !next->focusProxy() &&
+            (next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 CTabCtrl::~CTabCtrl()

@@ -134,7 +134,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A page that is changed to from the keyboard is entered at its first field, not where it was left.
+    void FocusFirstField(bool fromTabs);
+
     bool m_quiet = false;
 };

@@ -66,6 +66,14 @@ CCompareDlg::CCompareDlg(QWidget* parent) : CDialog("比較表作成", parent), 
         else if (col == kEdit)
             OnEdit(row - 1);
     };
+    // The choice and the comment are reached from the keyboard too: Space on the cell does what a click does.
+    m_grid.onKeyDown = [this](const QKeyEvent& key) {
+        const int col = m_grid.GetActiveCol();
+        if (key.key() != Qt::Key_Space || (col != kChosen && col != kEdit))
+            return false;
+        m_grid.onClick(col, m_grid.GetActiveRow());
+        return true;
+    };
     m_btnPrint.onClick = [] { RequestPrint(HostApp().GetCaseArray()->GetActiveCasePtr(), PRNMODE_HIKAKU, false); };
     m_btnWord.onClick = [] { RequestPrint(HostApp().GetCaseArray()->GetActiveCasePtr(), PRNMODE_HIKAKU, true); };
     m_btnBreakdown.onClick = [this] { OnBreakdown(); };
