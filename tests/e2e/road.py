@@ -590,6 +590,11 @@ def reopen(design):
     shot("43-opened")
 
     step("the same report")
+    # The figures of the report show the section as the stage shows it, so print from the stage of the first print.
+    menu("s", 0)
+    slope = wait_window("^安定計算の条件設定$")
+    keys("Escape")
+    wait_gone(slope)
     print_settings(tick=False)
     second = os.path.join(OUT, "report-again.pdf")
     print_to_pdf(second, "44-print-again")
