@@ -80,9 +80,7 @@ void CStageManage::SetInsatuDetail_3_SliceList(int nState)
     const SlopeState slope(*m_pCase, nState);
     if (!slope.Record())
         return;
-    sheet[1] = slope.Name();
-    sheet[9] = "";
-    sheet.Emit(0, kKeepWithNext);
+    EmitStateHeading(sheet, slope);
     const CSliceList& slices = slope.Slices();
     const CSpSuberi& surface = slope.Surface();
     int rows = 0;

@@ -54,9 +54,7 @@ void CStageManage::SetInsatuDetail_6_SliceDetailTotal(int nState)
     const SlopeState slope(source, nState);
     if (!slope.Record())
         return;
-    sheet[1] = slope.Name();
-    sheet[9] = "";
-    sheet.Emit(0, kKeepWithNext);
+    EmitStateHeading(sheet, slope);
     const CSliceList& slices = slope.Slices();
     int rows = 0;
     for (int i = 0; i < slices.GetSize(); ++i) {

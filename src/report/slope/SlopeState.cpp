@@ -100,3 +100,10 @@ QString FormulaName(int formula)
     constexpr const char* names[] = {"Fellenius法(u･l)", "修正Fellenius法", "Fellenius法(u･b)"};
     return names[std::clamp(formula, 0, 2)];
 }
+
+void EmitStateHeading(const Sheet& sheet, const SlopeState& slope)
+{
+    sheet[1] = slope.Name();
+    sheet[9] = "";
+    sheet.Emit(0, kKeepWithNext);
+}

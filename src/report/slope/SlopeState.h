@@ -39,6 +39,9 @@ private:
     CSliceList m_slices;
 };
 
+// Emits block 0 of a state's table, its heading, with the state's name in field 1 and field 9 empty.
+void EmitStateHeading(const Sheet& sheet, const SlopeState& slope);
+
 // Of a factor against a planned one; not judged without the planned one. A factor of 0 (none) fails a planned one.
 int SlopeVerdict(double fs, double planned);
 

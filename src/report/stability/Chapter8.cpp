@@ -169,15 +169,9 @@ void CStageManage::SetInsatuAntei_8_Syuukei(const AnteiCase& subject)
     if (!subject.pRet)
         return;
     const CAntei& antei = subject.antei;
-    const auto& shares = antei.m_HoukaiKaju;
     Sheet first(*this, "Antei_8_Syuukei1.qfm");
     PutSubject(first, subject);
-    first[480] = NBk(shares[1].dH, 3);
-    first[481] = NBk(shares[1].dV, 3);
-    first[482] = NBk(shares[0].dH, 3);
-    first[483] = NBk(shares[0].dV, 3);
-    first[484] = NBk(shares[5].dH, 3);
-    first[485] = NBk(shares[5].dV, 3);
+    PutCollapsedShares(first, antei);
     // How R0 is shared out: o of the deposit stands against the wall, f above the crest.
     const double depth = antei.m_dHoukaiH;
     const double against = std::min(depth, antei.m_dPocketDepth);
@@ -187,20 +181,7 @@ void CStageManage::SetInsatuAntei_8_Syuukei(const AnteiCase& subject)
     first[489] = NBk(subject.pRet->m_dPocketH, 3);
     first.Emit(0);
 
-    for (int i = 0; i < 4; ++i) {
-        const KAJU_SYUUKEI& row = shares[2 + i];
-        first[501 + i] = NBk(row.dV, 3);
-        first[511 + i] = NBk(row.dX, 3);
-        first[521 + i] = NBk(row.dVX, 3);
-        first[531 + i] = NBk(row.dH, 3);
-        first[541 + i] = NBk(row.dY, 3);
-        first[551 + i] = NBk(row.dHY, 3);
-    }
-    const KAJU_SYUUKEI& total = antei.m_Doatu;
-    first[505] = NBk(total.dV, 3);
-    first[525] = NBk(total.dVX, 3);
-    first[535] = NBk(total.dH, 3);
-    first[555] = NBk(total.dHY, 3);
+    PutCollapsedTally(first, antei);
 
     // The share on the fence exists only where the deposit rises above the crest.
     const bool aboveTheCrest = depth > antei.m_dPocketDepth;

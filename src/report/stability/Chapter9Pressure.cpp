@@ -134,19 +134,7 @@ void CStageManage::SetInsatuAntei_9_DoatuPosImpact(const AnteiCase& subject)
         PutSubject(t1, position);
         t1[640] = PositionCaption(pos);
         t1[kPositionFigure] = FigureName("", LOADCASE_HOUKAI_TAISEKI, pos);
-        for (int j = 0; j < 4; ++j) {
-            const KAJU_SYUUKEI& share = a.m_HoukaiKaju[2 + j];
-            t1[501 + j] = NBk(share.dV, 3);
-            t1[511 + j] = NBk(share.dX, 3);
-            t1[521 + j] = NBk(share.dVX, 3);
-            t1[531 + j] = NBk(share.dH, 3);
-            t1[541 + j] = NBk(share.dY, 3);
-            t1[551 + j] = NBk(share.dHY, 3);
-        }
-        t1[505] = NBk(a.m_Doatu.dV, 3);
-        t1[525] = NBk(a.m_Doatu.dVX, 3);
-        t1[535] = NBk(a.m_Doatu.dH, 3);
-        t1[555] = NBk(a.m_Doatu.dHY, 3);
+        PutCollapsedTally(t1, a);
         // For the text: H′, the out height and the deposit height.
         t1.Put(731, {N3(height), N3(outHeight), N3(deposit)});
 
@@ -204,12 +192,7 @@ void CStageManage::SetInsatuAntei_9_DoatuPosImpact(const AnteiCase& subject)
             SetInsatuAntei_3_DoatuGraph(position);
             SetInsatuAntei_8_HekimenWeight(position);
             PutSubject(t3, position);
-            t3[480] = NBk(a.m_HoukaiKaju[1].dH, 3);
-            t3[481] = NBk(a.m_HoukaiKaju[1].dV, 3);
-            t3[482] = NBk(a.m_HoukaiKaju[0].dH, 3);
-            t3[483] = NBk(a.m_HoukaiKaju[0].dV, 3);
-            t3[484] = NBk(a.m_HoukaiKaju[5].dH, 3);
-            t3[485] = NBk(a.m_HoukaiKaju[5].dV, 3);
+            PutCollapsedShares(t3, a);
             t3[kPositionFigure] = FigureName("", LOADCASE_HOUKAI_TAISEKI, pos);
             t3.Emit(8);
             if (!buried) {

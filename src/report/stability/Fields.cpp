@@ -163,3 +163,28 @@ void PutAlphaWithSign(const Sheet& sheet, double alpha)
     sheet[305] = alpha < 0.0 ? "＋" : "－";
     sheet[54] = N3(std::abs(alpha));
 }
+
+void PutCollapsedShares(const Sheet& sheet, const CAntei& antei)
+{
+    const auto& shares = antei.m_HoukaiKaju;
+    sheet.Put(480, {NBk(shares[1].dH, 3), NBk(shares[1].dV, 3), NBk(shares[0].dH, 3), NBk(shares[0].dV, 3),
+                    NBk(shares[5].dH, 3), NBk(shares[5].dV, 3)});
+}
+
+void PutCollapsedTally(const Sheet& sheet, const CAntei& antei)
+{
+    for (int k = 0; k < 4; ++k) {
+        const KAJU_SYUUKEI& row = antei.m_HoukaiKaju[2 + k];
+        sheet[501 + k] = NBk(row.dV, 3);
+        sheet[511 + k] = NBk(row.dX, 3);
+        sheet[521 + k] = NBk(row.dVX, 3);
+        sheet[531 + k] = NBk(row.dH, 3);
+        sheet[541 + k] = NBk(row.dY, 3);
+        sheet[551 + k] = NBk(row.dHY, 3);
+    }
+    const KAJU_SYUUKEI& total = antei.m_Doatu;
+    sheet[505] = NBk(total.dV, 3);
+    sheet[525] = NBk(total.dVX, 3);
+    sheet[535] = NBk(total.dH, 3);
+    sheet[555] = NBk(total.dHY, 3);
+}

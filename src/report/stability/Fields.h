@@ -59,5 +59,10 @@ void EmitTrials(const Sheet& sheet, const std::vector<DOATU_SIKOU>& trials, doub
 // The surcharges i on the blocks k of a wedge: 205+i q; 321+i, 328+i, 333+i what it puts on each block; 340+k their
 // sum; 200+i the name and 715+5k+i the loaded length. False, with nothing written, when no block carries any.
 bool PutSurcharges(const Sheet& sheet, const std::vector<DOATU_BUBUN>& blocks, const CKajuCond& loads);
+// How the collapsed soil's R0 is shared out: 480/481 H and V of R1, 482/483 of R0, 484/485 of the fence's part.
+void PutCollapsedShares(const Sheet& sheet, const CAntei& antei);
+// The tally of R2 to R5, k from 0: 501+k V, 511+k x, 521+k V·x, 531+k H, 541+k y, 551+k H·y; the totals 505, 525,
+// 535 and 555.
+void PutCollapsedTally(const Sheet& sheet, const CAntei& antei);
 // 54 the size of α, and 305 the sign before it in "− α".
 void PutAlphaWithSign(const Sheet& sheet, double alpha);
