@@ -4,7 +4,6 @@
 #include "core/wall/CalcRet.h"
 #include "print/InsAll3.h"
 #include "report/Sheet.h"
-#include "report/stability/Chapter9.h"
 
 #include <cmath>
 

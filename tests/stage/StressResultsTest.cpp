@@ -38,10 +38,11 @@ TEST(StressResults, ShowEachLoadCaseOfTheCandidateOnATab)
         Inspect(dialog, "OuryokuSyousaList-0");
         ChooseTab(dialog, 2);
         Inspect(dialog, "OuryokuSyousaList-2");
-        // Under earthquake every allowable value is half as much again: 4.5 × 1.5, 0.33 × 1.5.
+        // Under earthquake every allowable value is half as much again: 4.5 × 1.5, 0.33 × 1.5, shown as the verdicts
+        // take them, not rounded to 6.8 and 0.50.
         CSpreadSheet& stem = FindGrid(dialog, 1);
-        EXPECT_EQ(SpreadGetText(stem, 4, 1), "σ{_ca} = 6.8");
-        EXPECT_EQ(SpreadGetText(stem, 4, 3), "τ{_ca} = 0.50");
+        EXPECT_EQ(SpreadGetText(stem, 4, 1), "σ{_ca} = 6.75");
+        EXPECT_EQ(SpreadGetText(stem, 4, 3), "τ{_ca} = 0.495");
         EXPECT_EQ(SpreadGetText(stem, 5, 1), "OK");
         EXPECT_EQ(SpreadGetText(FindGrid(dialog, 3), 4, 1), "σ{_cat} = 0.33");
     });

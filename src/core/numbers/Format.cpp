@@ -52,3 +52,11 @@ QString WithCommas(double amount)
 {
     return HasValue(amount) ? QLocale(QLocale::Japanese).toString(f8_45(amount, 1.0), 'f', 0) : QString("");
 }
+
+QString StressText(double stress)
+{
+    QString text = AdjPtNum(stress, 3);
+    if (text.endsWith('0') && text.contains('.'))
+        text.chop(1);
+    return text;
+}

@@ -18,5 +18,9 @@ QString AdjustPointNumBlank45(double value, int width, int unit, double blank, b
 QString AdjustPointNumFloor(double value, int width, int unit, bool bUnit);
 QString AdjustPointNumBlankFloor(double value, int width, int unit, double blank, bool bUnit);
 
+// A stress to two decimals, or three where the third counts, so that an allowable 4.5 × 1.5 shows as 6.75 and not as
+// 6.8, and no stress stands beside a limit that the verdict did not use.
+QString StressText(double stress);
+
 // A whole amount with commas between the thousands.
 QString WithCommas(double amount);

@@ -45,14 +45,6 @@ double AllowableIncrease(const CCalcRet& ret, int kase)
     return increased ? ret.GetWarimasi(kase) : 1.0;
 }
 
-QString StressText(double stress)
-{
-    QString text = N45(stress, 6, 62).trimmed();
-    if (text.endsWith('0') && text.contains('.'))
-        text.chop(1);
-    return text;
-}
-
 void PutAllowableStresses(const Sheet& sheet, const COuryoku& allowable, double factor)
 {
     sheet.Put(740, {StressText(factor * allowable.m_dSigmaCa), StressText(factor * allowable.m_dSigmaCat),

@@ -31,5 +31,3 @@ double AllowableIncrease(const CCalcRet& ret, int kase);
 // The allowable stresses as the verdicts take them, increased: 740 σca, 741 σcat, 742 τca, to two decimals, or three
 // where the third counts; with the factor of the load case, or unchanged.
 void PutAllowableStresses(const Sheet& sheet, const COuryoku& allowable, double factor);
-// A stress to two decimals, or three where the third counts, so that 4.5 × 1.5 shows as 6.75 and not as 6.8.
-QString StressText(double stress);

@@ -3,7 +3,6 @@
 #include "common/GridCells.h"
 #include "core/model/Case.h"
 #include "core/numbers/Format.h"
-#include "core/numbers/Rounding.h"
 #include "core/wall/CalcRet.h"
 
 #include <cmath>
@@ -36,12 +35,10 @@ QString Stress(const QString& symbol, double value)
                        : QString("%1 = %2").arg(symbol, AdjPtNum(value, 2));
 }
 
-// An allowable stress times the factor of the load case, rounded to the step in which it is shown.
-QString Allowable(const QString& symbol, double stress, double factor, double step)
+// An allowable stress times the factor of the load case, as the verdict takes it.
+QString Allowable(const QString& symbol, double stress, double factor)
 {
-    if (!HasValue(stress))
-        return symbol + " = ";
-    return QString("%1 = %2").arg(symbol, AdjPtNum(f8_45(stress * factor, step), step < 0.05 ? 2 : 1));
+    return HasValue(stress) ? QString("%1 = %2").arg(symbol, StressText(stress * factor)) : symbol + " = ";
 }
 
 void PutCheck(CSpreadSheet& grid, int row, const QString& value, int sign, const QString& allowable, int verdict)
@@ -125,13 +122,12 @@ void COuryokuSyousaPageDlg::DispTatekabe()
         const int first = 3 * pos + 1;
         const bool tension = result.m_dSigma2 < 0.0;
         PutCheck(m_SpreadTateS, first, "σ{_c1} = " + AdjPtNum(result.m_dSigma1, 2), result.m_nHantei[0],
-                 Allowable("σ{_ca}", stresses.m_dSigmaCa, f, 0.1), result.m_nHantei[0]);
+                 Allowable("σ{_ca}", stresses.m_dSigmaCa, f), result.m_nHantei[0]);
         PutCheck(m_SpreadTateS, first + 1, Stress("σ{_c2}", result.m_dSigma2), result.m_nHantei[1],
-                 tension ? Allowable("σ{_cat}", stresses.m_dSigmaCat, f, 0.01)
-                         : Allowable("σ{_ca}", stresses.m_dSigmaCa, f, 0.1),
+                 tension ? Allowable("σ{_cat}", stresses.m_dSigmaCat, f) : Allowable("σ{_ca}", stresses.m_dSigmaCa, f),
                  result.m_nHantei[1]);
         PutCheck(m_SpreadTateS, first + 2, Stress("τ{_c}", result.m_dTau), result.m_nHantei[2],
-                 Allowable("τ{_ca}", stresses.m_dTauCa, f, 0.01), result.m_nHantei[2]);
+                 Allowable("τ{_ca}", stresses.m_dTauCa, f), result.m_nHantei[2]);
     }
     const bool checked = m_pCalcRet->TatekabeCheck(m_nKase);
     m_SpreadTateF.setVisible(checked);
@@ -161,8 +157,8 @@ void COuryokuSyousaPageDlg::DispTumasaki()
                 outside && (col == 1 || col == 2 || col == 4) ? DashCell() : Value(values[col - 1]);
 
         const int first = 2 * pos + 1;
-        const QString tension = Allowable("σ{_cat}", stresses.m_dSigmaCat, f, 0.01);
-        const QString shear = Allowable("τ{_ca}", stresses.m_dTauCa, f, 0.01);
+        const QString tension = Allowable("σ{_cat}", stresses.m_dSigmaCat, f);
+        const QString shear = Allowable("τ{_ca}", stresses.m_dTauCa, f);
         if (outside) {
             // The position lies beyond the slab, or the resultant outside the base.
             PutCheck(m_SpreadTumaS, first, "底版外", HANTEI_NONE, tension, result.m_nHantei[1]);
