@@ -35,6 +35,8 @@ QString WriteReports(CDesign& design, const CommandLine& line)
 
     CStageManage manager;
     manager.SetCasePtr(&active);
+    // The figures of the section are drawn as the window showed them when the design was saved.
+    manager.SetStage(std::max(design.m_nStage, 0));
     for (const QString& path : line.reports) {
         active.m_bPrnWord = IsWordFile(path);
         Report report(manager, design.m_Kotei.IsCalculated());

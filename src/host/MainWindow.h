@@ -34,6 +34,7 @@ public:
     // A command of the current stage.
     void RunStageCommand(int number);
     void SetStage(int stage);
+    int GetStage() const { return m_manager.GetStage(); }
     // The requester, if any, is shown again afterwards.
     void EnterShape(int kind, CDialog* requester = nullptr);
 

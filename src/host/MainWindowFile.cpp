@@ -68,7 +68,8 @@ bool MainWindow::Open(const QString& path)
         m_app.SetDesign(std::move(opened.design));
         m_saved = DesignToJson(Design(), false);
     });
-    SetStage(Case().GetCalcRetCount() > 0 ? kTrial : kBasics);
+    const int saved = Design().m_nStage;
+    SetStage(saved >= 0 ? saved : Case().GetCalcRetCount() > 0 ? kTrial : kBasics);
     return true;
 }
 
@@ -87,6 +88,7 @@ bool MainWindow::SaveTo(const QString& path)
 {
     const QString problem = [&] {
         const CursorOverride cursor(Qt::WaitCursor);
+        Design().m_nStage = m_manager.GetStage();
         return SaveDesign(Design(), QString(path));
     }();
     if (!problem.isEmpty()) {

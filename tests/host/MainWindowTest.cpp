@@ -42,6 +42,24 @@ TEST_F(Window, AsksBeforeChangesAreDroppedAndOnlyThen)
     EXPECT_TRUE(FileContents(user.file).contains("変更"));
 }
 
+// The report's figures of the section show the current stage's drawing, so the stage goes with the design.
+TEST_F(Window, ADesignOpensInTheStageThatItWasSavedIn)
+{
+    OpenExample("catch-wall");
+    EXPECT_EQ(window.GetStage(), kTrial); // the file names none: it has candidates
+    window.SetStage(kSlope);
+    user.file = folder.filePath("斜面.json");
+    Choose("名前を付けて保存");
+    EXPECT_TRUE(FileContents(user.file).contains("\"stage\": 3"));
+
+    Choose("新規作成");
+    EXPECT_EQ(window.GetStage(), kBasics);
+    ASSERT_TRUE(window.Open(user.file)) << Said();
+    EXPECT_EQ(window.GetStage(), kSlope);
+    EXPECT_FALSE(window.Open(Write("段階.json", ExampleJson("catch-wall", {{"stage", "4"}}))));
+    EXPECT_THAT(Said(), HasSubstr("stage"));
+}
+
 TEST_F(Window, CasesAreCopiedSwitchedAndDeleted)
 {
     OpenExample("catch-wall");

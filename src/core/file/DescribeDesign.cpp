@@ -121,6 +121,7 @@ Codec Describe(CDesign& design, DesignRecord& record)
         {"cases", DescribeCases(design, record)},
         {"active", Via([&] { return cases.GetActiveCaseId(); }, [&](int& i) { return Code(i, cases.GetSize()); },
                        [&](int i) { cases.SetActiveCaseId(i); })},
+        {"stage", WrittenIf([&design] { return design.m_nStage >= 0; }, Code(design.m_nStage, CDesign::kStages))},
         {"comparison", DescribeComparison(design, record)},
         {"fill_wall", When(record.hasFillWall, fillWall)},
         {"fill_wall_draft", Unless(record.hasFillWall, WrittenIf(fillWallBegun, fillWall))},

@@ -24,6 +24,10 @@ public:
     CPrice m_Price;
     CCaseArray m_Cases{*this};
     QString m_strPath; // the file that it was opened from or saved to; empty before that
+    // The stage that the window showed when the design was saved, −1 when not known. The report's figures of the
+    // section show the current stage's drawing, so a design opened again prints them as they were printed.
+    static constexpr int kStages = 4;
+    int m_nStage = -1;
 
     CDesign() { m_Kotei.SetProperty(&m_Property); }
     CDesign(const CDesign&) = delete;
