@@ -3,6 +3,8 @@
 #include "core/model/Design.h"
 #include "core/wall/CalcRet.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kFacingKind = 2; // a concrete facing bears no earth pressure
@@ -76,5 +78,6 @@ bool PrepareSelectedPrint(CCase& target)
 {
     target.m_nPrnMode = PRNMODE_SELECT;
     target.CreateGaitekiSuii();
-    return std::ranges::count(target.m_bPrnChk, true) > 0;
+    // The lists of the stress results keep their flags for their own requests; this job prints none of them.
+    return std::count(target.m_bPrnChk.begin(), target.m_bPrnChk.begin() + PRNCHK_OURYOKU, true) > 0;
 }

@@ -15,5 +15,6 @@ void ClearUnavailableChapters(CCase& target);
 // Whether a candidate has a stem section with results, which PRNCHK_OURYOKU_AREA lists.
 bool HasStemAreas(const CCase& source, const CCalcRet& candidate);
 
-// Readies the case for a job of PRNMODE_SELECT. False when no flag is set, so that there is nothing to request.
+// Readies the case for a job of PRNMODE_SELECT. False when no chapter of that job is chosen, so that there is nothing
+// to request.
 bool PrepareSelectedPrint(CCase& target);
