@@ -53,6 +53,13 @@ PrintFlags AvailableChapters(const CCase& source)
     return flags;
 }
 
+PrintFlags AvailableSlopeChapters(const CCase& source)
+{
+    PrintFlags flags;
+    AddSlopeChapters(flags, source);
+    return flags;
+}
+
 void ClearUnavailableChapters(CCase& target)
 {
     const PrintFlags available = AvailableChapters(target);
@@ -80,4 +87,15 @@ bool PrepareSelectedPrint(CCase& target)
     target.CreateGaitekiSuii();
     // The lists of the stress results keep their flags for their own requests; this job prints none of them.
     return std::count(target.m_bPrnChk.begin(), target.m_bPrnChk.begin() + PRNCHK_OURYOKU, true) > 0;
+}
+
+bool PrepareSlopePrint(CCase& target)
+{
+    const PrintFlags available = AvailableSlopeChapters(target);
+    for (const int flag : kSlopeStateFlags)
+        target.SetPrnChk(flag, available[flag]);
+    target.SetPrnChk(PRNCHK_GAITEKI, available[PRNCHK_GAITEKI]);
+    target.m_nPrnMode = target.IsRepeatCase() ? PRNMODE_REPENKO : PRNMODE_SITEISUBERI;
+    target.CreateGaitekiSuii();
+    return std::ranges::any_of(kSlopeStateFlags, [&](int flag) { return available[flag]; });
 }
