@@ -30,7 +30,9 @@ QString WriteReports(CDesign& design, const CommandLine& line)
 {
     CCase& active = *design.m_Cases.GetActiveCasePtr();
     SelectChapters(active);
-    if (!PrepareSelectedPrint(active) && !design.m_Kotei.IsCalculated())
+    // A slope without a wall has the report of its stability alone, as its own dialogs print it.
+    if (!PrepareSelectedPrint(active) && !(active.GetCalcRetCount() == 0 && PrepareSlopePrint(active)) &&
+        !design.m_Kotei.IsCalculated())
         return line.file + ": ケース「" + active.GetName() + "」には印刷できる計算結果がありません。";
 
     CStageManage manager;

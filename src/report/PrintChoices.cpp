@@ -3,6 +3,8 @@
 #include "core/model/Design.h"
 #include "core/wall/CalcRet.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kFacingKind = 2; // a concrete facing bears no earth pressure
@@ -51,6 +53,13 @@ PrintFlags AvailableChapters(const CCase& source)
     return flags;
 }
 
+PrintFlags AvailableSlopeChapters(const CCase& source)
+{
+    PrintFlags flags;
+    AddSlopeChapters(flags, source);
+    return flags;
+}
+
 void ClearUnavailableChapters(CCase& target)
 {
     const PrintFlags available = AvailableChapters(target);
@@ -76,5 +85,17 @@ bool PrepareSelectedPrint(CCase& target)
 {
     target.m_nPrnMode = PRNMODE_SELECT;
     target.CreateGaitekiSuii();
-    return std::ranges::count(target.m_bPrnChk, true) > 0;
+    // The lists of the stress results keep their flags for their own requests; this job prints none of them.
+    return std::count(target.m_bPrnChk.begin(), target.m_bPrnChk.begin() + PRNCHK_OURYOKU, true) > 0;
+}
+
+bool PrepareSlopePrint(CCase& target)
+{
+    const PrintFlags available = AvailableSlopeChapters(target);
+    for (const int flag : kSlopeStateFlags)
+        target.SetPrnChk(flag, available[flag]);
+    target.SetPrnChk(PRNCHK_GAITEKI, available[PRNCHK_GAITEKI]);
+    target.m_nPrnMode = target.IsRepeatCase() ? PRNMODE_REPENKO : PRNMODE_SITEISUBERI;
+    target.CreateGaitekiSuii();
+    return std::ranges::any_of(kSlopeStateFlags, [&](int flag) { return available[flag]; });
 }

@@ -109,3 +109,14 @@ TEST_F(Batch, FailsWithOneLineThatNamesTheCauseAndLeavesNoFile)
         EXPECT_EQ(Files(), before) << arguments;
     }
 }
+
+TEST_F(Batch, ReportsTheSlopeOfADesignWithoutAWall)
+{
+    Write("slopes.json", ExampleJson("published-slopes"));
+    const Outcome run = Run({"--batch", "slopes.json", "--report", "slopes.pdf"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.error, "");
+    // The designated surface of the first case, on the existing slope.
+    const std::string text = PdfText("slopes.pdf");
+    EXPECT_THAT(text, testing::AllOf(HasSubstr("外的安定の検討"), HasSubstr("斜面の安定計算（現況）")));
+}

@@ -33,6 +33,8 @@ TEST(PrintOutDlg, WithoutCandidatesOffersNothingAndRequestsNothing)
     TestHost host;
     host.Case().SetPrnChk(PRNCHK_REPORT, true);
     host.Case().SetPrnChk(PRNCHK_TRIAL, true);
+    // Left from a print of the stress results, which this dialog does not print.
+    host.Case().SetPrnChk(PRNCHK_OURYOKU, true);
     UsePrintOut(host, [&](QWidget& dialog) {
         for (QAbstractButton* box : Visible<QCheckBox>(dialog))
             EXPECT_FALSE(box->isEnabled()) << box->text().toStdString();
@@ -42,7 +44,9 @@ TEST(PrintOutDlg, WithoutCandidatesOffersNothingAndRequestsNothing)
         Click(dialog, "WORD出力");
         EXPECT_THAT(host.TakeIds(), IsEmpty());
     });
-    EXPECT_EQ(std::ranges::count(host.Case().m_bPrnChk, true), 0);
+    const auto& flags = host.Case().m_bPrnChk;
+    EXPECT_EQ(std::count(flags.begin(), flags.begin() + PRNCHK_OURYOKU, true), 0);
+    EXPECT_TRUE(host.Case().GetPrnChk(PRNCHK_OURYOKU));
 }
 
 TEST(PrintOutDlg, OffersWhatTheCaseCanPrintAndSelectsOnlyThat)
