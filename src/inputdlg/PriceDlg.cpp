@@ -134,6 +134,8 @@ void CPriceDlg::OnDefault()
     shipped.m_strDescription.clear();
     shipped.m_nSubtotalMode = m_pPrice->m_nSubtotalMode;
     StartWith(shipped);
+    // The shipped prices are not yet the program's: closing must offer to save them, or they would be dropped unseen.
+    m_bModified = true;
 }
 
 bool CPriceDlg::AskToSave()

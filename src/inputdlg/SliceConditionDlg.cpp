@@ -48,6 +48,16 @@ void CSliceSettingsDlg::StoreWidth()
     CSliceList::SetRegDist(m_editWidth.GetValue());
 }
 
+bool CSliceSettingsDlg::IsEntered(CQ_Edit& edit)
+{
+    // A disabled field is not needed, and could not be filled in.
+    if (edit.GetValue() >= 0 || !edit.isEnabled())
+        return true;
+    AfxMessageBox("値が未入力です。", MB_ICONEXCLAMATION, windowTitle());
+    edit.setFocus();
+    return false;
+}
+
 CSliceConditionDlg::CSliceConditionDlg(QWidget* parent) : CSliceSettingsDlg(parent)
 {
     KeepStandardEnter();
@@ -56,6 +66,9 @@ CSliceConditionDlg::CSliceConditionDlg(QWidget* parent) : CSliceSettingsDlg(pare
 
 void CSliceConditionDlg::OnOK()
 {
+    // A width that is to be applied but missing would leave the slices unlimited unseen.
+    if (!IsEntered(m_editWidth))
+        return;
     StoreWidth();
     CCase::SetNU(m_radioNU.GetValue());
     EndDialog(IDOK);
@@ -80,16 +93,6 @@ void CSetCalcConditionDlg::OnInitDialog()
     m_radioRestraint.SetValue(CCase::GetIsBunbo());
     m_radioDepth.SetValue(CCase::GetHMax() ? 0 : 1);
     m_editGanmaW.SetValue(CCase::GetGanmaW());
-}
-
-bool CSetCalcConditionDlg::IsEntered(CQ_Edit& edit)
-{
-    // A disabled field is not needed, and could not be filled in.
-    if (edit.GetValue() >= 0 || !edit.isEnabled())
-        return true;
-    AfxMessageBox("値が未入力です。", MB_ICONEXCLAMATION, windowTitle());
-    edit.setFocus();
-    return false;
 }
 
 void CSetCalcConditionDlg::OnOK()

@@ -14,6 +14,8 @@ protected:
     Item NormalForceGroup();
     Item ClosingRows();
     void StoreWidth();
+    // A field that is in use must hold a value: says so and puts the focus there when it does not.
+    bool IsEntered(CQ_Edit& edit);
 
     void OnInitDialog() override;
     void OnEdited() override;
@@ -42,8 +44,6 @@ public:
 private:
     void OnInitDialog() override;
     void OnOK() override;
-
-    bool IsEntered(CQ_Edit& edit);
 
     CRadioGroup m_radioDepth{"h = 最大層厚", "h = 平均層厚"};
     CRadioGroup m_radioRestraint{"ｐ・Fs ＝ （ΣS + Pr ） / ΣT", "ｐ・Fs ＝ ΣS  / （ΣT - Pr ）"};

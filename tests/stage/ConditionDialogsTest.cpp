@@ -1,4 +1,5 @@
 // The dialogs of the calculation conditions, as the calculation stage opens them.
+#include "common/GridCells.h"
 #include "core/wall/Form.h"
 #include "inputdlg/PriceDlg.h"
 #include "inputdlg/PricePropertyDlg.h"
@@ -86,4 +87,34 @@ TEST(PriceDlg, AChangeIsSavedOnlyWhereAskedAndACancelledSaveKeepsTheDialog)
     EXPECT_NE(before, 1250);
     EXPECT_EQ(table.m_Kousyu[0].m_Syubetu[0].m_Standards[0].m_dTanka, 1250);
     EXPECT_TRUE(QFileInfo::exists(folder.filePath("mine.tnk")));
+}
+
+TEST(PriceDlg, TheShippedPricesAreOfferedForSavingOnClosing)
+{
+    for (const int answer : {IDNO, IDYES}) {
+        TestHost host;
+        CPrice& table = host.GetDesign().m_Price;
+        const QTemporaryDir folder;
+        table.m_Kousyu[0].m_Syubetu[0].m_Standards[0].m_dTanka = 4321;
+        const CPrice before = table;
+        host.user.answers = {IDOK, answer};
+        host.user.file = folder.filePath("shipped.tnk");
+        CPriceDlg prices;
+        prices.SetData(&table);
+        WithModal([&] { prices.DoModal(); },
+                  [&](QWidget& dialog) {
+                      Click(dialog, "初期値に戻す");
+                      EXPECT_NE(SpreadGetDouble(FindGrid(dialog), 3, 1), 4321);
+                      Click(dialog, "閉じる");
+                      EXPECT_FALSE(dialog.isVisible());
+                  });
+        ASSERT_EQ(host.user.messages.size(), 2);
+        EXPECT_EQ(host.user.messages[1], "変更されたデータを保存しますか？");
+        if (answer == IDNO) {
+            EXPECT_EQ(table, before);
+        } else {
+            EXPECT_NE(table.m_Kousyu[0].m_Syubetu[0].m_Standards[0].m_dTanka, 4321);
+            EXPECT_TRUE(QFileInfo::exists(folder.filePath("shipped.tnk")));
+        }
+    }
 }

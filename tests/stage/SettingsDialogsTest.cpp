@@ -64,6 +64,10 @@ TEST(SliceSettings, BothDialogsEditTheSettingsOfTheDesign)
     host.Run(3, 1, [](QWidget& conditions) {
         WithModal([&] { Click(conditions, "計算条件の詳細設定"); },
                   [](QWidget& dialog) {
+                      Click(dialog, "全ての区間でスライス最大幅を適用する");
+                      Type(FindField(dialog, "スライス最大幅"), "");
+                      Click(dialog, "OK");
+                      EXPECT_TRUE(dialog.isVisible());
                       Type(FindField(dialog, "スライス最大幅"), "2");
                       Click(dialog, "スライス最大幅を適用しない");
                       Click(dialog, "マイナスのまま");
@@ -82,7 +86,7 @@ TEST(SliceSettings, BothDialogsEditTheSettingsOfTheDesign)
                   Inspect(dialog, "SetCalcConditionDlg");
                   Click(dialog, "OK");
               });
-    EXPECT_THAT(host.user.messages, ElementsAre("値が未入力です。"));
+    EXPECT_THAT(host.user.messages, ElementsAre("値が未入力です。", "値が未入力です。"));
     EXPECT_EQ(host.GetDesign().m_Slicing, (Slicing{Slicing::kAnyWidth, 2, false, false, true, 10}));
     EXPECT_THAT(host.TakeIds(), ElementsAre(WM_CASE_CHANGED));
 }
