@@ -54,3 +54,31 @@ TEST(TrialPages, ACribIsStrengthenedOnlyByWhatItHas)
     EXPECT_FALSE(FindButton(dialog, "背面勾配のみ増加する（重力式・もたれ式のみ適用）").isEnabled());
     EXPECT_TRUE(FindButton(dialog, "控厚のみ増加する（井桁のみ適用）").isEnabled());
 }
+
+TEST(TrialPages, AStrengtheningRangeTheWrongWayRoundIsPointedOutAndNotStored)
+{
+    constexpr const char* reversed = "開始値が終了値を超えています。正しく入力してください。";
+    TestHost host;
+    host.Open("catch-wall", {}, Calculate::kNothing);
+    CRepeat& repeat = host.Case().m_Repeat;
+    repeat.m_nZoukyou = CRepeat::kCrestWidth;
+    repeat.m_dZoukyou[CRepeat::kCrestWidth][CRepeat::kTo] = 0.4;
+    host.Run(1, 1);
+    QWidget& dialog = ShownWindow("繰り返し条件設定");
+    ChooseTab(dialog, 2);
+    // Below the wall's own B1 of 0.6: shown as it is stored, and pointed out.
+    EXPECT_THAT(host.user.messages, testing::ElementsAre(reversed));
+    EXPECT_EQ(repeat.m_dZoukyou[CRepeat::kCrestWidth][CRepeat::kTo], 0.4);
+
+    // The gravity wall's N1 starts the row; an end below it is not taken.
+    Click(dialog, "前面勾配のみ増加する（全ての種類に適用）");
+    CQ_Edit& to = FindField(dialog, "N1 = 1:", 1);
+    EXPECT_FALSE(FindField(dialog, "N1 = 1:", 0).isEnabled());
+    Enter(to, "0.3");
+    EXPECT_EQ(host.user.messages.size(), 2);
+    EXPECT_EQ(repeat.m_dZoukyou[CRepeat::kFrontGradient][CRepeat::kTo], NO_VALUE);
+    Enter(to, "0.8");
+    Enter(FindField(dialog, "増分ピッチ N1="), "0.05");
+    EXPECT_EQ(repeat.m_dZoukyou[CRepeat::kFrontGradient], (std::array{0.5, 0.8, 0.05}));
+    EXPECT_EQ(host.user.messages.size(), 2);
+}

@@ -147,6 +147,24 @@ TEST(CandidateList, TheNinePlacesAreSharedByAllCases)
     EXPECT_EQ(host.GetCompare()->Find(1, 5), -1);
 }
 
+TEST(CandidateList, WithoutTheImpactNeitherListsNorFiltersTheCapture)
+{
+    for (const auto& [example, impact] : {std::pair("catch-wall", true), std::pair("two-plans", false)}) {
+        SCOPED_TRACE(example);
+        TestHost host;
+        host.Open(example);
+        ASSERT_EQ(host.Case().m_bImpactCalc, impact);
+        host.Run(1, 5, [&](QWidget& list) {
+            EXPECT_EQ(FindGrid(list).isColumnHidden(17 - 1), !impact) << "土砂捕捉容量判定";
+            WithModal([&] { Click(list, "計算結果表示設定"); },
+                      [&](QWidget& filters) { EXPECT_EQ(Visible<CCheckBox>(filters).size(), impact ? 5u : 4u); });
+        });
+        const auto closed = std::ranges::find(host.received, int(WM_REPCALC_CLOSED), &TestHost::Message::id);
+        ASSERT_NE(closed, host.received.end());
+        EXPECT_EQ(closed->wParam, WPARAM(!impact));
+    }
+}
+
 TEST(CandidateList, WithEveryCandidateFilteredOutNoneIsSelected)
 {
     TestHost host;
