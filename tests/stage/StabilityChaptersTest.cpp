@@ -223,6 +223,14 @@ TEST(StabilityReport, OfTheWallOnFillHasNoFrontPageAndItsOwnSelfWeight)
         emitted << emission.templ + " " + emission.blocks;
     EXPECT_TRUE(emitted.contains("Antei_2_Usual_Jiju.qfm " + QString::number(number)));
     EXPECT_FALSE(emitted.join(' ').contains("FrontPage"));
+    // The wall on fill belongs to no case: its running headers never name the case that was printed last.
+    for (const print::Emission& emission : report.writer.Emissions()) {
+        for (int field : {705, 706, 707}) {
+            const auto shown = emission.fields.find(field);
+            EXPECT_FALSE(shown != emission.fields.end() && shown->second.contains(host.Case().GetName()))
+                << emission.templ.toStdString();
+        }
+    }
 }
 
 TEST(StabilityChapters, PointToTheLoadsOnlyWhereTheWallFeelsThem)

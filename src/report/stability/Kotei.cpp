@@ -64,10 +64,10 @@ void CStageManage::SetInsatuAntei_Kotei()
 
     // Chapter 1: the conditions, and the surcharge
     Sheet conditions(*this, "Antei_1_Condition_Kotei.qfm");
-    // It has no front page; its running header names it.
+    // It has no front page; its running header names it and its wall. It belongs to no case, so no case's name or
+    // site stands in it.
     conditions[1] = "盛土部擁壁";
-    conditions.PutCaseTexts(706);
-    conditions[705] = "盛土部擁壁の安定計算";
+    conditions.Put(705, {form.GetYohekiName(), form.GetYohekiName(), "", ""});
     conditions[709] = form.GetYohekiName();
     PutSubject(conditions, subject);
     PutConditions(conditions, kotei, result, constants);
