@@ -102,6 +102,25 @@ TEST(Trial, ARefusedRunKeepsTheOldResultsAndTheDialog)
     EXPECT_NE(host.Case().GetSlopeResult(0), nullptr);
 }
 
+TEST(Trial, TheRangesFollowAWallReshapedWhileTheyStandOpen)
+{
+    TestHost host;
+    host.Open("catch-wall", {}, Calculate::kNothing);
+    QWidget& dialog = OpenConditions(host);
+    ChooseTab(dialog, 1);
+    const CQ_Edit& start = FindField(dialog, "擁壁高の範囲", 0);
+    EXPECT_EQ(start.text(), "3.000");
+    host.Run(1, 9, [](QWidget& wall) {
+        ChooseTab(wall, 1);
+        Enter(FindField(wall, "H1="), "3.5");
+        Click(wall, "OK");
+    });
+    dialog.activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(host.Case().m_Repeat.m_dHFrom, 3.5);
+    EXPECT_EQ(start.text(), "3.500");
+}
+
 TEST(CandidateList, OnlyARealChangeOfTheTickDiscardsTheSearch)
 {
     TestHost host;
