@@ -121,6 +121,24 @@ TEST(Trial, TheRangesFollowAWallReshapedWhileTheyStandOpen)
     EXPECT_EQ(start.text(), "3.500");
 }
 
+TEST(Trial, RecordsAMovieOnlyWhileItsBoxIsTicked)
+{
+    TestHost host;
+    host.Open("catch-wall", {}, Calculate::kNothing);
+    const QTemporaryDir folder;
+    host.GetDesign().m_strPath = folder.filePath("site.json");
+    const QString movie = host.Case().GetMovieFileName();
+    QWidget& dialog = OpenConditions(host);
+    for (const bool ticked : {true, false}) {
+        QFile::remove(movie);
+        Click(dialog, "動画ファイルを作成");
+        WithModal([&] { Click(dialog, "トライアル計算開始"); }, [](QWidget& list) { Click(list, "閉じる"); });
+        EXPECT_EQ(host.Case().m_bMakeMovie, ticked);
+        EXPECT_EQ(QFileInfo(movie).size() > 0, ticked);
+        host.Run(1, 1);
+    }
+}
+
 TEST(CandidateList, OnlyARealChangeOfTheTickDiscardsTheSearch)
 {
     TestHost host;
