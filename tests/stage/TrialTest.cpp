@@ -121,13 +121,18 @@ TEST(Trial, TheRangesFollowAWallReshapedWhileTheyStandOpen)
     EXPECT_EQ(start.text(), "3.500");
 }
 
-TEST(Trial, RecordsAMovieOnlyWhileItsBoxIsTicked)
+TEST(Trial, TheStartRoundsPickedRangesAndRecordsAMovieOnlyWhileItsBoxIsTicked)
 {
     TestHost host;
     host.Open("catch-wall", {}, Calculate::kNothing);
     const QTemporaryDir folder;
     host.GetDesign().m_strPath = folder.filePath("site.json");
     const QString movie = host.Case().GetMovieFileName();
+    CRepeat& repeat = host.Case().m_Repeat;
+    // As a pick in the view leaves them.
+    repeat.m_dXFrom = 5.00049;
+    repeat.m_dXTo = 6.0005;
+    repeat.m_dXPitch = 0.25;
     QWidget& dialog = OpenConditions(host);
     for (const bool ticked : {true, false}) {
         QFile::remove(movie);
@@ -135,6 +140,9 @@ TEST(Trial, RecordsAMovieOnlyWhileItsBoxIsTicked)
         WithModal([&] { Click(dialog, "トライアル計算開始"); }, [](QWidget& list) { Click(list, "閉じる"); });
         EXPECT_EQ(host.Case().m_bMakeMovie, ticked);
         EXPECT_EQ(QFileInfo(movie).size() > 0, ticked);
+        EXPECT_DOUBLE_EQ(repeat.m_dXFrom, 5.0);
+        EXPECT_DOUBLE_EQ(repeat.m_dXTo, 6.001);
+        EXPECT_EQ(repeat.m_dXPitch, 0.25);
         host.Run(1, 1);
     }
 }
