@@ -115,6 +115,7 @@ TEST(PocketCheck, PicksTheSoilOrItsLowerEndInTheView)
     ASSERT_THAT(host.TakeIds(), ElementsAre(ID_HOST_REFRESH, WM_MOUSE_SHAPE_INPUT));
 
     EXPECT_EQ(&OpenPocket(host), &dialog);
+    Click(dialog, "再計算");
     Click(dialog, "マウスで崩土下端を指定し、勾配を入力して決定する");
     EXPECT_EQ(host.Case().m_Pocket.m_nMode, CPocket::kLowerEnd);
     EXPECT_TRUE(gradient.isEnabled());
@@ -125,6 +126,8 @@ TEST(PocketCheck, PicksTheSoilOrItsLowerEndInTheView)
     ASSERT_TRUE(soil);
     EXPECT_EQ(soil->GetSize(), 2);
     EXPECT_GT(soil->GetArea(), 0);
+    // The volume that was taken from the enclosed soil follows the soil that replaced it.
+    EXPECT_EQ(FindField(dialog, "不安定土塊量").GetValue(), f8_45(soil->GetArea(), 0.001));
     Inspect(dialog, "PocketSyousaDlgLowerEnd");
 
     host.TakeIds();
@@ -132,6 +135,9 @@ TEST(PocketCheck, PicksTheSoilOrItsLowerEndInTheView)
     EXPECT_THAT(host.TakeIds(), ElementsAre(ID_HOST_REFRESH, WM_MOUSE_POINT_START, WM_MOUSE_POINT_TARGET));
 
     OpenPocket(host);
+    Enter(FindField(dialog, "不安定土塊量"), "3");
+    Click(dialog, "不安定土塊をマウスで囲む");
+    EXPECT_EQ(host.Case().m_Pocket.m_dV, 3) << "a volume of the user's own stays";
     host.TakeIds();
     Click(dialog, "閉じる");
     EXPECT_FALSE(dialog.isVisible());

@@ -102,6 +102,51 @@ TEST(Trial, ARefusedRunKeepsTheOldResultsAndTheDialog)
     EXPECT_NE(host.Case().GetSlopeResult(0), nullptr);
 }
 
+TEST(Trial, TheRangesFollowAWallReshapedWhileTheyStandOpen)
+{
+    TestHost host;
+    host.Open("catch-wall", {}, Calculate::kNothing);
+    QWidget& dialog = OpenConditions(host);
+    ChooseTab(dialog, 1);
+    const CQ_Edit& start = FindField(dialog, "擁壁高の範囲", 0);
+    EXPECT_EQ(start.text(), "3.000");
+    host.Run(1, 9, [](QWidget& wall) {
+        ChooseTab(wall, 1);
+        Enter(FindField(wall, "H1="), "3.5");
+        Click(wall, "OK");
+    });
+    dialog.activateWindow();
+    QApplication::processEvents();
+    EXPECT_EQ(host.Case().m_Repeat.m_dHFrom, 3.5);
+    EXPECT_EQ(start.text(), "3.500");
+}
+
+TEST(Trial, TheStartRoundsPickedRangesAndRecordsAMovieOnlyWhileItsBoxIsTicked)
+{
+    TestHost host;
+    host.Open("catch-wall", {}, Calculate::kNothing);
+    const QTemporaryDir folder;
+    host.GetDesign().m_strPath = folder.filePath("site.json");
+    const QString movie = host.Case().GetMovieFileName();
+    CRepeat& repeat = host.Case().m_Repeat;
+    // As a pick in the view leaves them.
+    repeat.m_dXFrom = 5.00049;
+    repeat.m_dXTo = 6.0005;
+    repeat.m_dXPitch = 0.25;
+    QWidget& dialog = OpenConditions(host);
+    for (const bool ticked : {true, false}) {
+        QFile::remove(movie);
+        Click(dialog, "動画ファイルを作成");
+        WithModal([&] { Click(dialog, "トライアル計算開始"); }, [](QWidget& list) { Click(list, "閉じる"); });
+        EXPECT_EQ(host.Case().m_bMakeMovie, ticked);
+        EXPECT_EQ(QFileInfo(movie).size() > 0, ticked);
+        EXPECT_DOUBLE_EQ(repeat.m_dXFrom, 5.0);
+        EXPECT_DOUBLE_EQ(repeat.m_dXTo, 6.001);
+        EXPECT_EQ(repeat.m_dXPitch, 0.25);
+        host.Run(1, 1);
+    }
+}
+
 TEST(CandidateList, OnlyARealChangeOfTheTickDiscardsTheSearch)
 {
     TestHost host;

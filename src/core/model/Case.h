@@ -60,7 +60,7 @@ public:
     void SetTisoLines(const std::vector<Points>& lines);
     // The case keeps a copy, as its shape of kind SHAPE_POCKET.
     void SetPocketLine(const CSpPocketLine* pLine);
-    // Makes that shape anew from m_Pocket and the examined candidate.
+    // Makes that shape anew from m_Pocket and the examined candidate. A volume V that was its area becomes the new one.
     void UpdatePocketLine();
 
     // Recognises the strata. Each keeps the constants of its place from the top. False, with the reason reported and

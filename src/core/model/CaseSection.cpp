@@ -2,6 +2,7 @@
 #include "core/geometry/Polyline.h"
 #include "core/model/Case.h"
 #include "core/model/Problem.h"
+#include "core/numbers/Rounding.h"
 #include "core/slope/Suberi.h"
 
 namespace {
@@ -99,8 +100,14 @@ void CCase::SetPocketLine(const CSpPocketLine* pLine)
 
 void CCase::UpdatePocketLine()
 {
+    // A volume that was taken from the soil, or that is as empty as a soil without area, follows the soil; one that
+    // the user typed stays.
+    const auto* soil = static_cast<const CSpPocketLine*>(GetActiveShape(SHAPE_POCKET));
+    const bool followsSoil = soil && m_Pocket.IsVolumeOf(*soil);
     const CSpPocketLine line = m_Pocket.MakeLine(this, GetExam());
     SetPocketLine(&line);
+    if (followsSoil)
+        m_Pocket.m_dV = f8_45(line.GetArea(), 0.001);
 }
 
 bool CCase::CreateTisoPolyProc()

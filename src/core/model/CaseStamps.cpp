@@ -1,6 +1,5 @@
 // How a case notices that results no longer belong to its inputs, and lets them go.
 #include "core/model/Inputs.h"
-#include "core/numbers/Rounding.h"
 
 namespace {
 template <typename Inputs>
@@ -50,12 +49,8 @@ bool CCase::DropStaleResults()
 // The check is quick, so it is redone for the candidate that is examined now instead of being dropped.
 void CCase::RefreshPocket()
 {
-    if (const auto* soil = static_cast<CSpPocketLine*>(GetActiveShape(SHAPE_POCKET))) {
-        const bool followsSoil = HasValue(m_Pocket.m_dV) && m_Pocket.IsVolumeOf(*soil);
+    if (GetActiveShape(SHAPE_POCKET))
         UpdatePocketLine();
-        if (followsSoil)
-            m_Pocket.m_dV = f8_45(soil->GetArea(), 0.001);
-    }
     if (HasValue(m_Pocket.m_dVp))
         m_Pocket.CalcVpocket(this, GetExam());
     m_Pocket.Judge();

@@ -3,6 +3,8 @@
 #include "common/HostMessages.h"
 #include "stage/Stage1.h"
 
+#include <QEvent>
+
 CRepeatCondDlg::CRepeatCondDlg(QWidget* parent) : CDialog("繰り返し条件設定", parent)
 {
     m_tab.AddTab(m_pageMethod, "計算方法の選択");
@@ -16,8 +18,7 @@ CRepeatCondDlg::CRepeatCondDlg(QWidget* parent) : CDialog("繰り返し条件設
 void CRepeatCondDlg::SetCase(CCase* pCase)
 {
     m_pCase = pCase;
-    for (CRepeatPage* page :
-         std::initializer_list<CRepeatPage*>{&m_pageMethod, &m_pageRange, &m_pageZoukyou, &m_pageFence})
+    for (CRepeatPage* page : Pages())
         page->SetCase(pCase);
 }
 
@@ -25,16 +26,33 @@ void CRepeatCondDlg::OnShowWindow(bool show)
 {
     if (!show)
         return;
-    m_pCase->m_Repeat.TakeForm(*m_pCase->m_FormCond.GetActiveForm());
+    TakeForm();
     m_pCase->m_Repeat.ReplaceRange(m_pCase);
     m_checkMovie.setToolTip(m_pCase->GetMovieFileName().toHtmlEscaped());
+}
+
+void CRepeatCondDlg::changeEvent(QEvent* event)
+{
+    CDialog::changeEvent(event);
+    // The user may come back from reshaping the wall while this dialog stood open.
+    if (event->type() == QEvent::ActivationChange && IsWindow() && isVisible() && isActiveWindow() && TakeForm())
+        Pages()[m_tab.GetCurSel()]->Reload();
+}
+
+bool CRepeatCondDlg::TakeForm()
+{
+    const CForm& form = *m_pCase->m_FormCond.GetActiveForm();
+    const CRepeat before = m_pCase->m_Repeat;
+    m_pCase->m_Repeat.TakeForm(form);
+    const int kind = std::exchange(m_nYohekiKind, form.GetActiveYohekiKind());
+    return m_pCase->m_Repeat != before || kind != m_nYohekiKind;
 }
 
 void CRepeatCondDlg::OnStartCalc()
 {
     // The wall's shape may have been edited while this dialog stood open.
     CRepeat& repeat = m_pCase->m_Repeat;
-    repeat.TakeForm(*m_pCase->m_FormCond.GetActiveForm());
+    TakeForm();
     if (repeat.m_bFence)
         CRepeatFenceDlg::SnapHeights(repeat);
     if (!m_pCase->CheckTrialSection() || !m_pCase->CheckTrialConditions())

@@ -18,11 +18,18 @@ public:
 
 private:
     void OnShowWindow(bool show) override;
+    void changeEvent(QEvent* event) override;
+    // The start of the height range and one end of each strengthening row are the active wall's own dimensions.
+    // True when they, or the wall's kind, have changed since it was last called.
+    bool TakeForm();
+    // In the order of the tabs.
+    std::array<CRepeatPage*, 4> Pages() { return {&m_pageMethod, &m_pageRange, &m_pageZoukyou, &m_pageFence}; }
     void OnOK() override;
     void OnStartCalc();
 
     CCase* m_pCase = nullptr;
     CStage1* m_pStage = nullptr;
+    int m_nYohekiKind = -1; // of the active wall
     CRepeatMethodDlg m_pageMethod;
     CRepeatRangeDlg m_pageRange;
     CRepeatZoukyouDlg m_pageZoukyou;

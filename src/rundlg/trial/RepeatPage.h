@@ -9,6 +9,8 @@ class CRepeatPage : public CPage
 {
 public:
     void SetCase(CCase* pCase) { m_pCase = pCase; }
+    // Shows the case again, after something outside the page changed it.
+    void Reload() { Load(); }
 
 protected:
     static constexpr const char* kOptionalNote = "※入力しない場合は可変を行いません。";
