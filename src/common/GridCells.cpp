@@ -11,8 +11,7 @@ QString SpreadGetText(const CSpreadSheet& grid, int col, int row)
 
 double SpreadGetDouble(const CSpreadSheet& grid, int col, int row, double empty)
 {
-    const QString text = SpreadGetText(grid, col, row);
-    return text.isEmpty() ? empty : text.toDouble();
+    return grid.Get(col, row).Number(empty);
 }
 
 int SpreadGetInt(const CSpreadSheet& grid, int col, int row)
@@ -22,12 +21,14 @@ int SpreadGetInt(const CSpreadSheet& grid, int col, int row)
 
 void SpreadSetText(CSpreadSheet& grid, int col, int row, const QString& text)
 {
-    grid.At(col, row).text = text;
+    GridCell& cell = grid.At(col, row);
+    cell.text = text;
+    cell.number = NO_VALUE;
 }
 
 void SpreadSetDouble(CSpreadSheet& grid, int col, int row, double value, int decimals)
 {
-    SpreadSetText(grid, col, row, AdjPtNum(value, decimals));
+    grid.At(col, row).SetNumber(value, AdjPtNum(value, decimals));
 }
 
 void SpreadSetInt(CSpreadSheet& grid, int col, int row, int value)
@@ -53,7 +54,8 @@ void SpreadSetTextFore(CSpreadSheet& grid, int col, int row, COLORREF colour, co
 
 void SpreadSetDoubleFore(CSpreadSheet& grid, int col, int row, COLORREF colour, double value, int decimals)
 {
-    SpreadSetTextFore(grid, col, row, colour, AdjPtNum(value, decimals));
+    SpreadSetForeColor(grid, col, row, colour);
+    SpreadSetDouble(grid, col, row, value, decimals);
 }
 
 void SpreadSetIntFore(CSpreadSheet& grid, int col, int row, COLORREF colour, int value)

@@ -9,7 +9,7 @@ double SpreadGetDouble(const CSpreadSheet& grid, int col, int row, double empty 
 int SpreadGetInt(const CSpreadSheet& grid, int col, int row);
 
 void SpreadSetText(CSpreadSheet& grid, int col, int row, const QString& text);
-// NO_VALUE empties the cell.
+// NO_VALUE empties the cell. Until the cell is edited, reading it gives back the value with all its digits.
 void SpreadSetDouble(CSpreadSheet& grid, int col, int row, double value, int decimals);
 void SpreadSetInt(CSpreadSheet& grid, int col, int row, int value);
 

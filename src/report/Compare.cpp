@@ -122,7 +122,7 @@ void CStageManage::SetInsatuHikakuPlan(int order, const CCase& source, const CCa
         const bool none =
             ret.GetJudgeAntei(LOADCASE_SYOUGEKI) == HANTEI_NONE || impact.m_nImpactState == IMPACT_LEFT_OUT;
         sheet[50] = none ? "－  " : NBk(impact.m_dSyamenH, 3);
-        sheet[51] = none ? "－" : NBk(source.m_ImpactCalc.m_dHsm, 1);
+        sheet[51] = none ? "－" : EnteredNum(source.m_ImpactCalc.m_dHsm, 1);
         sheet[52] = none ? "－ " : NBk(impact.m_dThetaU, 0);
         sheet[53] = none ? "－  " : NBk(impact.m_dXb, 3);
         sheet[54] = none ? "－" : NBk(impact.m_dFsm, 1);

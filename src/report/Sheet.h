@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/numbers/Format.h"
+#include "core/numbers/Rounding.h"
 #include "core/numbers/Verdict.h"
 #include "stage/StageManage.h"
 
@@ -45,6 +46,13 @@ private:
 inline QString N45(double value, int width, int unit)
 {
     return AdjustPointNumBlank45(value, width, unit, NO_VALUE_POS, true);
+}
+
+// An entered value: to the unit's decimals, or to those that it holds beyond them, so that a formula that uses it
+// closes on its printed result.
+inline QString NIn(double value, int /*width*/, int unit)
+{
+    return value == NO_VALUE_POS ? QString("") : EnteredNum(value, CUnitFilter::ValidDigit(unit));
 }
 
 // Cut to the unit's decimals, as safety factors are.

@@ -38,3 +38,18 @@ TEST(Numbers, ASafetyFactorIsNeverRoundedUp)
     EXPECT_EQ(AdjustPointNum45(1.199, 6, CUnitFilter::kSafetyFactor, true), "1.19");
     EXPECT_EQ(CUnitFilter::RoundUnit(1.199, CUnitFilter::kSafetyFactor), 1.19);
 }
+
+TEST(Numbers, AnEnteredValueShowsTheDecimalsThatItHolds)
+{
+    const struct {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {
+        {28.728, 1, "28.728"},     {28.7, 1, "28.7"},     {20, 1, "20.0"},
+        {18.8505, 1, "18.8505"},   {0.1 + 0.2, 1, "0.3"}, {1.23456, 3, "1.2346"},
+        {0.123456, 6, "0.123456"}, {-4.25, 0, "-4.25"},   {NO_VALUE, 1, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EnteredNum(c.value, c.decimals).toStdString(), c.text) << c.value;
+}

@@ -24,7 +24,7 @@ TEST(SlopeReportSources, TheExistingSlopeStatesTheStrengthOfItsStrata)
             strength = &emission;
     }
     ASSERT_NE(strength, nullptr);
-    EXPECT_EQ(strength->fields.at(59).trimmed(), "28.7");
+    EXPECT_EQ(strength->fields.at(59).trimmed(), "28.728"); // as the file gives it, so that S can be followed
     EXPECT_EQ(strength->fields.at(60).trimmed(), "20.0");
     EXPECT_EQ(strength->fields.at(116).trimmed(), "1.92");
 }

@@ -71,7 +71,7 @@ double CKajuCond::DrawOn(Sketch& sketch, const CShape& ground, COLORREF colour, 
             sketch.View().Arrow(tail, tail - CDPoint(0, arrow), {colour, 0.7});
             sketch.Avoid({tail, tail - CDPoint(0, arrow)});
         }
-        const QString text = prefix + load.m_strName + " q=" + AdjPtNum(ValueOr(q, load.m_dQ), 1) + "kN/m{^2}";
+        const QString text = prefix + load.m_strName + " q=" + EnteredNum(ValueOr(q, load.m_dQ), 1) + "kN/m{^2}";
         sketch.Label(top((from + to) / 2), text, kUpward, textColour);
     }
     return reach;

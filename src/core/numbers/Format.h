@@ -9,6 +9,12 @@
 QString AdjPtNum(double value, int decimals);
 QString AdjPtNumBk(double value, int decimals, double blank = NO_VALUE);
 
+// An entered value, which a design file may give more decimals than its field shows: with `decimals`, or with as
+// many as it holds up to kMostEnteredDecimals, so that a formula that uses it leads to the printed result.
+inline constexpr int kMostEnteredDecimals = 4;
+int HeldDecimals(double value, int decimals);
+QString EnteredNum(double value, int decimals);
+
 // Rounded half up. With bUnit, `unit` is a unit code of CUnitFilter; without it, the number of decimals.
 // `width` is the room that the caller has planned. Tables align their own cells, so the text is neither padded nor cut.
 QString AdjustPointNum45(double value, int width, int unit, bool bUnit);

@@ -17,11 +17,28 @@ struct GridCell {
     enum Align : char { kAsColumn, kLeft, kRight, kCentre };
 
     QString text; // may hold line breaks
+    // A number put in with SetNumber keeps all its digits, which `text` may show rounded, for as long as the text is
+    // the one it was shown as: a cell that is not edited keeps its value exactly.
+    double number = NO_VALUE;
+    QString numberText;
     COLORREF fore = kBlack;
     std::optional<COLORREF> back;
     Align align = kAsColumn;
     Style style = kPlain;
     bool locked = false;
+
+    void SetNumber(double value, const QString& shown)
+    {
+        number = value;
+        text = numberText = shown;
+    }
+    // `empty` for an empty cell; a text that is no number gives 0.
+    double Number(double empty = NO_VALUE) const
+    {
+        if (text.isEmpty())
+            return empty;
+        return HasValue(number) && text == numberText ? number : text.toDouble();
+    }
 };
 
 struct GridColumn {

@@ -18,8 +18,8 @@ void PrintStrata(CStageManage& job, const CShapeArray& strata)
     for (int i = 0; i < std::min(strata.GetSize(), kPrintedStrata); ++i) {
         const CTisoProp& soil = *static_cast<const CSpTisoPoly*>(strata.GetAt(i))->GetPropPtr();
         const int base = 10 + 10 * i;
-        sheet.Put(base, {soil.m_strName, soil.m_strDositu, N45(soil.m_dGanma, 4, 60), N45(soil.m_dC, 4, 60),
-                         N45(soil.m_dFai, 4, 60)});
+        sheet.Put(base, {soil.m_strName, soil.m_strDositu, NIn(soil.m_dGanma, 4, 60), NIn(soil.m_dC, 4, 60),
+                         NIn(soil.m_dFai, 4, 60)});
         sheet.Emit(i, kKeepWithNext);
     }
     sheet.BreakPage();
@@ -55,9 +55,9 @@ void PrintVertexTable(CStageManage& job, const CInpZahyoList& rows, const CSpTik
     for (int k = 0; k < int(rows.size()); ++k) {
         const CInpZahyoRow& row = rows[k];
         sheet[30] = CStageBase::AdjustPointNum45(k + 1, 3, 0, false);
-        sheet[31] = N45(row.x, 7, 62);
-        sheet[32] = N45(row.y[0], 7, 62);
-        sheet[33] = N45(row.y[2], 7, 62);
+        sheet[31] = NIn(row.x, 7, 62);
+        sheet[32] = NIn(row.y[0], 7, 62);
+        sheet[33] = NIn(row.y[2], 7, 62);
         sheet[34] = row.pointNo[0] != -1 ? ground.GetHataage(row.pointNo[0]) : QString("");
         if (counter > MAXGYO_ZAHYO) {
             sheet.Emit(2);

@@ -29,7 +29,7 @@ QString Cohesion(int setting)
 
 QString WedgeAngle(double value, bool fixed)
 {
-    return fixed || !HasValue(value) ? kDash.toString() : NFl(value, 2);
+    return fixed || !HasValue(value) ? kDash.toString() : EnteredNum(value, 0);
 }
 
 // Where a load on the wall acts. A vertical component below 0 takes a load of the crest to the base, as the
@@ -51,15 +51,15 @@ void PutLoads(const Sheet& sheet, const CKajuCond& loads)
         const TOP_KAJU& top = loads.m_TopKaju[i];
         const bool surcharge = top.IsNamed();
         sheet[120 + i] = top.m_strName;
-        sheet[125 + i] = surcharge ? N45(top.m_dQ, 4, 60) : "";
-        sheet[130 + i] = surcharge ? N45(top.m_dXStart, 7, 62) : "";
-        sheet[135 + i] = surcharge ? N45(top.m_dXEnd, 7, 62) : "";
+        sheet[125 + i] = surcharge ? NIn(top.m_dQ, 4, 60) : "";
+        sheet[130 + i] = surcharge ? NIn(top.m_dXStart, 7, 62) : "";
+        sheet[135 + i] = surcharge ? NIn(top.m_dXEnd, 7, 62) : "";
         const OTHER_KAJU& wall = loads.m_OtherKaju[i];
         const bool onWall = wall.IsNamed();
         sheet[150 + i] = wall.m_strName;
         sheet[155 + i] = onWall ? PlaceOfAction(wall) : "";
-        sheet[165 + i] = onWall ? N45(wall.m_dPoH, 7, 62) : "";
-        sheet[170 + i] = onWall ? N45(wall.m_dPoV, 7, 62) : "";
+        sheet[165 + i] = onWall ? NIn(wall.m_dPoH, 7, 62) : "";
+        sheet[170 + i] = onWall ? NIn(wall.m_dPoV, 7, 62) : "";
     }
 }
 
@@ -70,9 +70,9 @@ void PrintWallForm(CStageManage& job, const ReportSource& report)
     const Sheet sheet(job, "Report_3_Form.qfm");
     sheet.Emit(11, kKeepWithNext);
     const CForm& form = report.form;
-    sheet.Put(40, {N45(form.m_dH1, 7, 62), N45(form.m_dH2, 7, 62), N45(form.m_dH3, 7, 62), N45(form.m_dH4, 7, 62),
-                   N45(form.m_dB1, 7, 62), N45(form.m_dB2, 7, 62), N45(form.m_dB3, 7, 62), N45(form.m_dB4, 7, 62),
-                   N45(form.m_dB5, 7, 62), N45(form.m_dW1, 7, 62), N45(form.m_dN1, 4, 63), N45(form.m_dN2, 4, 63)});
+    sheet.Put(40, {NIn(form.m_dH1, 7, 62), NIn(form.m_dH2, 7, 62), NIn(form.m_dH3, 7, 62), NIn(form.m_dH4, 7, 62),
+                   NIn(form.m_dB1, 7, 62), NIn(form.m_dB2, 7, 62), NIn(form.m_dB3, 7, 62), NIn(form.m_dB4, 7, 62),
+                   NIn(form.m_dB5, 7, 62), NIn(form.m_dW1, 7, 62), NIn(form.m_dN1, 4, 63), NIn(form.m_dN2, 4, 63)});
     sheet.Emit(form.GetYohekiNum());
 }
 
@@ -84,19 +84,19 @@ void PrintExcavation(CStageManage& job, const ReportSource& report)
     const Sheet sheet(job, "Report_3_Dig.qfm");
     sheet.Emit(rework ? 0 : 1);
     const auto ifRework = [&](double value, int width, int unit, QStringView dash) {
-        return rework ? N45(value, width, unit) : dash.toString();
+        return rework ? NIn(value, width, unit) : dash.toString();
     };
-    sheet[60] = N45(dig.m_dB1, 6, 62);
-    sheet[61] = dig.m_bFixB2 ? N45(dig.m_dB2, 6, 62) : kDashWide.toString();
+    sheet[60] = NIn(dig.m_dB1, 6, 62);
+    sheet[61] = dig.m_bFixB2 ? NIn(dig.m_dB2, 6, 62) : kDashWide.toString();
     sheet[71] = dig.m_bFixB2 ? "" : "計算による";
     sheet[62] = ifRework(dig.m_dB3, 6, 62, kDashWide);
     sheet[64] = ifRework(dig.m_dN2, 4, 63, kDashNarrow);
     sheet[65] = twoStrata ? ifRework(dig.m_dN3, 4, 63, kDashNarrow) : kDashNarrow.toString();
     sheet[69] = ifRework(dig.m_dH4, 6, 62, kDashWide);
-    sheet[63] = N45(dig.m_dN1, 4, 63);
-    sheet[66] = N45(dig.m_dH1, 6, 62);
+    sheet[63] = NIn(dig.m_dN1, 4, 63);
+    sheet[66] = NIn(dig.m_dH1, 6, 62);
     sheet[67] = N45(dig.GetOutHeight(report.form.m_dH1), 6, 62);
-    sheet[70] = N45(report.constants.m_dH5, 6, 62);
+    sheet[70] = NIn(report.constants.m_dH5, 6, 62);
     sheet[68] = ifRework(dig.m_dH3, 6, 62, kDashWide);
     sheet.Emit(rework ? 3 : 2);
 }
@@ -106,14 +106,14 @@ void PrintEarthPressure(CStageManage& job, const ReportSource& report)
     const CCalcCond& earth = report.exam.m_CalcCond;
     const Sheet sheet(job, "Report_3_Doatu.qfm");
     sheet[80] = earth.m_strSoil;
-    sheet.Put(81, {N45(earth.m_dGamma, 4, 60), N45(earth.m_dC, 4, 60), N45(earth.m_dPhi, 4, 60)});
-    sheet[84] = NFl(earth.m_dOmegaFrom, 2);
+    sheet.Put(81, {NIn(earth.m_dGamma, 4, 60), NIn(earth.m_dC, 4, 60), NIn(earth.m_dPhi, 4, 60)});
+    sheet[84] = EnteredNum(earth.m_dOmegaFrom, 0);
     sheet[85] = WedgeAngle(earth.m_dOmegaTo, earth.m_bFixAngle);
     sheet[86] = WedgeAngle(earth.m_dOmegaStep, earth.m_bFixAngle);
     sheet.Emit(0, kKeepWithNext);
     sheet.Emit(earth.m_nDoatuKind != CCalcCond::kCut ? 1 : 2, kKeepWithNext);
     if (earth.m_bStartAway)
-        sheet[87] = N45(earth.m_dHs, 4, 60);
+        sheet[87] = NIn(earth.m_dHs, 4, 60);
     sheet.Emit(earth.m_bStartAway ? 4 : 3, kKeepWithNext);
     sheet.BreakPage();
 }
@@ -122,19 +122,19 @@ void PrintCollapse(CStageManage& job, const ReportSource& report)
 {
     const CImpact& impact = report.source.m_ImpactCalc;
     const Sheet sheet(job, "Report_3_Houkai.qfm");
-    sheet.Put(90, {N45(impact.m_dRhoM, 3, 60), N45(report.constants.m_dG, 5, 63), N45(impact.m_dSigma, 3, 60),
-                   N45(impact.m_dConc, 4, 63), N45(impact.m_dFb, 5, 62), N45(impact.m_dHsm, 3, 60),
-                   N45(impact.m_dAlpha, 3, 60)});
-    sheet[75] = N45(impact.m_dGamma, 4, 60);
-    sheet[76] = N45(impact.m_dPhi, 4, 60);
+    sheet.Put(90, {NIn(impact.m_dRhoM, 3, 60), NIn(report.constants.m_dG, 5, 63), NIn(impact.m_dSigma, 3, 60),
+                   NIn(impact.m_dConc, 4, 63), NIn(impact.m_dFb, 5, 62), NIn(impact.m_dHsm, 3, 60),
+                   NIn(impact.m_dAlpha, 3, 60)});
+    sheet[75] = NIn(impact.m_dGamma, 4, 60);
+    sheet[76] = NIn(impact.m_dPhi, 4, 60);
     sheet.Emit(0);
     if (impact.m_nVWMethod == 0) {
         sheet[116] = impact.m_nUnder5m == 0 ? "検討を行わない。" : "5≦H＜10の値を採用する。";
         sheet.Emit(2);
         sheet.Emit(3);
     } else {
-        sheet[112] = N45(impact.m_dV, 5, 60);
-        sheet[113] = N45(impact.m_dW, 4, 60);
+        sheet[112] = NIn(impact.m_dV, 5, 60);
+        sheet[113] = NIn(impact.m_dW, 4, 60);
         sheet.Emit(1);
     }
     sheet.BreakPage();
@@ -146,17 +146,17 @@ void PrintDesignConditions(CStageManage& job, const ReportSource& report)
     const CCalcCond& earth = exam.m_CalcCond;
     const bool standardFriction = report.constants.m_nDeltaMode == 0;
     const Sheet sheet(job, "Report_3_Doatu.qfm");
-    sheet[100] = exam.m_bTaiseki ? NFl(earth.m_dBeta[0], 2) : kDash.toString();
-    sheet[101] = exam.m_bTaiseki && exam.m_bJisin ? NFl(earth.m_dBeta[1], 2) : kDash.toString();
+    sheet[100] = exam.m_bTaiseki ? EnteredNum(earth.m_dBeta[0], 0) : kDash.toString();
+    sheet[101] = exam.m_bTaiseki && exam.m_bJisin ? EnteredNum(earth.m_dBeta[1], 0) : kDash.toString();
     sheet[102] = Cohesion(earth.m_nNenchaku[0]);
     sheet[104] = Considered(earth.m_nNenchaku[0] == 2);
     sheet[106] = Considered(earth.m_bTikasui);
-    sheet[107] = standardFriction ? "2φ / 3" : N45(report.constants.m_dDelta, 6, 62);
+    sheet[107] = standardFriction ? "2φ / 3" : NIn(report.constants.m_dDelta, 6, 62);
     sheet[103] = exam.m_bJisin ? Cohesion(earth.m_nNenchaku[1]) : kDash.toString();
     sheet[105] = exam.m_bJisin ? Considered(earth.m_nNenchaku[1] == 2) : kDash.toString();
     sheet[108] = !exam.m_bJisin     ? kDash.toString()
                  : standardFriction ? QString("φ / 2")
-                                    : N45(report.constants.m_dDeltaE, 6, 62);
+                                    : NIn(report.constants.m_dDeltaE, 6, 62);
     sheet.Emit(6);
     sheet.BreakPage();
 }

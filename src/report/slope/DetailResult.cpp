@@ -16,7 +16,7 @@ void PutStateTexts(const Sheet& sheet, const CCase& source, const SlopeState& sl
 {
     sheet[1] = slope.Name();
     sheet[34] = PlannedText(slope.Planned());
-    sheet[96] = N45(source.GetKh(), 4, 63);
+    sheet[96] = NIn(source.GetKh(), 4, 63);
     sheet[310] = FormulaName(source.GetKeisanSiki());
     sheet[105] = WaterForceText(source.GetKeisanSiki());
     sheet[115] = ClampNote();
@@ -58,7 +58,7 @@ void CStageManage::SetInsatuDetail_1_Result(int nState)
     sheet[41] = Hantei(verdict);
     sheet[113] = verdict == HANTEI_OK ? "≧" : verdict == HANTEI_OUT ? "＜" : "";
     const double beta = nState == kCollapsed ? source.m_ImpactCalc.m_dBeta : source.m_CalcCond.m_dBeta[0];
-    sheet[61] = OrDash(NBk(beta, 0));
+    sheet[61] = OrDash(EnteredNum(beta, 0));
     sheet[325] = CoordinateText(record.m_dCenterX);
     sheet[326] = CoordinateText(record.m_dCenterY);
     sheet[327] = CoordinateText(record.m_dRadius, 7);

@@ -62,8 +62,8 @@ void PutExistingSlope(const Sheet& sheet, const CCase& source)
 {
     sheet[10] = OrDash(NBF(source.GetVFs(source.m_nSiteiMode), 4, 63));
     if (source.m_nSiteiMode == 0) {
-        sheet[11] = OrDash(N45(source.GetC(0), 4, 60));
-        sheet[12] = OrDash(N45(source.GetF(0), 4, 60));
+        sheet[11] = OrDash(NIn(source.GetC(0), 4, 60));
+        sheet[12] = OrDash(NIn(source.GetF(0), 4, 60));
     }
 }
 
@@ -102,8 +102,8 @@ bool PutTotals(const Sheet& sheet, const CSliceList& slices, int formula)
         return true;
     double c = 0.0, phi = 0.0;
     first->GetCF(nullptr, &c, &phi);
-    sheet[59] = N45(c, 4, 60);
-    sheet[60] = N45(phi, 4, 60);
+    sheet[59] = NIn(c, 4, 60);
+    sheet[60] = NIn(phi, 4, 60);
     sheet[111] = TanText(RoundedTan(phi));
     return slices.HasUniformStrength();
 }
@@ -143,20 +143,20 @@ void CStageManage::SetInsatuGaiteki_1_Condition()
         const CTisoProp* prop = stratum < source.GetTisoPropCount() ? source.GetTisoProp(stratum) : nullptr;
         const int first = 50 + 3 * stratum;
         sheet[199 - stratum] = prop ? prop->m_strName : "";
-        sheet.Put(first, {prop ? N45(prop->m_dGanma, 4, 60) : "－ ", prop ? N45(prop->m_dC, 4, 60) : "－ ",
-                          prop ? N45(prop->m_dFai, 4, 60) : "－ "});
+        sheet.Put(first, {prop ? NIn(prop->m_dGanma, 4, 60) : "－ ", prop ? NIn(prop->m_dC, 4, 60) : "－ ",
+                          prop ? NIn(prop->m_dFai, 4, 60) : "－ "});
     }
     const bool collapsed = source.m_bImpactCalc;
     sheet[190] = source.GetExam() ? collapsed ? "崩壊土砂" : "裏込め土" : "";
     sheet[197] = collapsed ? source.m_ImpactCalc.m_strSoil : source.m_CalcCond.m_strSoil;
     if (collapsed) {
-        sheet.Put(56, {N45(source.m_ImpactCalc.m_dGamma, 4, 60), "0.0", N45(source.m_ImpactCalc.m_dPhi, 4, 60)});
+        sheet.Put(56, {NIn(source.m_ImpactCalc.m_dGamma, 4, 60), "0.0", NIn(source.m_ImpactCalc.m_dPhi, 4, 60)});
     } else {
         const CCalcCond& fill = source.m_CalcCond;
-        sheet.Put(56, {N45(fill.m_dGamma, 4, 60), N45(fill.m_dC, 4, 60), N45(fill.m_dPhi, 4, 60)});
+        sheet.Put(56, {NIn(fill.m_dGamma, 4, 60), NIn(fill.m_dC, 4, 60), NIn(fill.m_dPhi, 4, 60)});
     }
-    sheet[59] = N45(source.GetC(0), 4, 60);
-    sheet[60] = N45(source.GetF(0), 4, 60);
+    sheet[59] = NIn(source.GetC(0), 4, 60);
+    sheet[60] = NIn(source.GetF(0), 4, 60);
     sheet.Emit(source.m_nSiteiMode == 0 && designated ? 3 : 4);
 
     for (int quake = 0; quake < 2; ++quake) {
@@ -164,9 +164,9 @@ void CStageManage::SetInsatuGaiteki_1_Condition()
             const TOP_KAJU& load = source.m_KajuCond[quake].m_TopKaju[j];
             const int at = 200 + 30 * quake + j;
             sheet[at] = load.m_strName;
-            sheet[at + 5] = N45(load.m_dQ, 7, 62);
-            sheet[at + 10] = N45(load.m_dXStart, 8, 62);
-            sheet[at + 15] = N45(load.m_dXEnd, 8, 62);
+            sheet[at + 5] = NIn(load.m_dQ, 7, 62);
+            sheet[at + 10] = NIn(load.m_dXStart, 8, 62);
+            sheet[at + 15] = NIn(load.m_dXEnd, 8, 62);
         }
     }
     sheet[195] =
@@ -226,8 +226,8 @@ void CStageManage::SetInsatuGaiteki_3_Result()
             // A back-calculated strength holds along the whole surface; the strata's stand as the slices found them.
             const bool backCalculated = source.m_nSiteiMode == 0;
             if (backCalculated) {
-                calc[59] = N45(source.GetC(0), 4, 60);
-                calc[60] = N45(source.GetF(0), 4, 60);
+                calc[59] = NIn(source.GetC(0), 4, 60);
+                calc[60] = NIn(source.GetF(0), 4, 60);
             }
             if (backCalculated && source.m_nGyakuTarget == kCohesionTarget) {
                 calc[13] = TanText(RoundedTan(source.GetF(0)));

@@ -146,7 +146,7 @@ void CStageManage::SetInsatuDetail_4_SliceTotal(int nState)
         slices.GetKukanInfo(section, first, last, &start, &end, isArc, &arc);
         sheet[120] = QString::asprintf("%3d", section + 1);
         sheet.Put(124, {Length(start.x), Length(start.y), Length(end.x), Length(end.y)});
-        sheet.Put(128, {N45(c, 4, 60), N45(phi, 4, 60), TanText(RoundedTan(phi))});
+        sheet.Put(128, {NIn(c, 4, 60), NIn(phi, 4, 60), TanText(RoundedTan(phi))});
         const CSpTisoPoly* base = head.SearchDevyStratum(head.GetTisoCount());
         sheet[133] = IsBackCalculated(slope.Surface(), section) ? "逆算値"
                      : base                                     ? base->GetPropPtr()->m_strName

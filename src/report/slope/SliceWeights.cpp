@@ -87,14 +87,14 @@ void CStageManage::SetInsatuDetail_6_SliceDetailTotal(int nState)
             sheet[74] = segment ? QString("－　") : N45(slice.GetTisoHtLeft(j), 7, 62);
             sheet[75] = segment ? QString("－　") : N45(slice.GetTisoHtRight(j), 7, 62);
             sheet[76] = N45(slice.GetArea(j), 7, 62);
-            sheet[77] = N45(slice.GetGanma(&source, j), 4, 60);
+            sheet[77] = NIn(slice.GetGanma(&source, j), 4, 60);
             sheet[78] = N45(slice.GetWeight(&source, j), 8, 62);
             sheet.Emit(2);
         }
         sheet[79] = N45(slice.GetWidth(), 7, 62);
         for (const TOP_KAJU* load : loads) {
             sheet[80] = load->m_strName;
-            sheet[81] = N45(load->m_dQ, 7, 62);
+            sheet[81] = NIn(load->m_dQ, 7, 62);
             sheet[82] = N45(load->m_dQ * (slice.GetRightX() - slice.GetLeftX()), 8, 62);
             sheet.Emit(1);
         }

@@ -68,7 +68,7 @@ QString FactorText(double fs, const QString& none)
 
 QString PlannedText(double planned)
 {
-    return OrDash(N45(planned, 4, 63));
+    return OrDash(NIn(planned, 4, 63));
 }
 
 double RoundedTan(double degrees)

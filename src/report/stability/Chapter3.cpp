@@ -68,7 +68,7 @@ int PutWedgeFormula(const Sheet& sheet, const CAntei& antei, double phi)
     const int count = int(blocks.size());
     sheet[309] = N3(antei.m_dDoatuP);
     sheet[61] = AngleText(antei.m_dOmega);
-    sheet[41] = N45(phi, 4, 60);
+    sheet[41] = NIn(phi, 4, 60);
     sheet[54] = N45(antei.m_dAlpha, 7, 62);
     sheet[740] = N45(antei.m_dAlpha, 7, 62);
     sheet[50] = N45(antei.m_dDelta, 6, 62);
@@ -184,7 +184,7 @@ void CStageManage::SetInsatuAntei_3_DoatuWeight(const AnteiCase& subject)
     const bool wet = std::ranges::any_of(blocks, [](const DOATU_BUBUN& block) { return block.dA2 != 0.0; });
 
     const int first = count == 1 ? 0 : 1;
-    sheet[40] = N45(subject.earth.m_dGamma, 6, 62);
+    sheet[40] = NIn(subject.earth.m_dGamma, 6, 62);
     for (int k = 0; k < count; ++k) {
         sheet[311 + first + k] = N3(blocks[k].dA1);
         sheet[301 + first + k] = N3(blocks[k].Weight());
@@ -193,8 +193,8 @@ void CStageManage::SetInsatuAntei_3_DoatuWeight(const AnteiCase& subject)
     if (wet) {
         for (int k = 0; k < count; ++k)
             sheet[315 + first + k] = N3(blocks[k].dA2);
-        sheet[319] = N45(subject.earth.m_dGamma - subject.constants.m_dGanmaDeduct, 6, 62);
-        sheet[320] = N45(subject.constants.m_dGanmaDeduct, 6, 62);
+        sheet[319] = NIn(subject.earth.m_dGamma - subject.constants.m_dGanmaDeduct, 6, 62);
+        sheet[320] = NIn(subject.constants.m_dGanmaDeduct, 6, 62);
     }
     const int base = 5 * (count - 1) + 2;
     sheet.Emit(base + (loaded ? 2 : 0) + (wet ? 1 : 0));
@@ -216,14 +216,14 @@ void CStageManage::SetInsatuAntei_3_DoatuPow(const AnteiCase& subject)
     PutSubject(sheet, subject);
     sheet[400] = ImpactCaption(subject.kase);
     PutWedgeFormula(sheet, antei, subject.earth.m_dPhi);
-    sheet[737] = N45(subject.constants.m_dKh, 4, 63);
+    sheet[737] = NIn(subject.constants.m_dKh, 4, 63);
 
     const int kase = subject.kase;
     const bool seismic = subject.IsSeismic();
     const bool cohesive = subject.Cohesion() != 0;
     if (kase <= LOADCASE_SYOUGEKI || kase == LOADCASE_KOTEI) {
         if (cohesive) {
-            sheet[42] = N45(subject.earth.m_dC, 4, 60);
+            sheet[42] = NIn(subject.earth.m_dC, 4, 60);
             sheet[310] = N3(antei.m_dL);
             sheet[736] = HasValue(antei.m_dZc) ? N3(antei.m_dZc) : "";
         }

@@ -9,7 +9,7 @@ void CStageManage::SetInsatuAntei_4_Suiatu(const AnteiCase& subject)
     Sheet sheet(*this, "Antei_4_Suiatu.qfm");
     PutSubject(sheet, subject);
     sheet[400] = ImpactCaption(subject.kase);
-    sheet[60] = N45(subject.constants.m_dGanmaW, 4, 60);
+    sheet[60] = NIn(subject.constants.m_dGanmaW, 4, 60);
     sheet[190] = N45(antei.m_dSuiatuHw, 6, 62);
     sheet[191] = N45(antei.m_dSuiatuP1, 7, 62);
     sheet[192] = N45(antei.m_dSuiatuP2, 7, 62);

@@ -87,10 +87,10 @@ void CStageManage::SetInsatuAntei_6_Calculation(const AnteiCase& subject)
     sheet.Emit(3);
 
     // Sliding. Without a horizontal force the wall cannot slide, and the other checks still decide.
-    sheet[55] = N45(antei.m_dMu, 4, 63);
-    sheet[56] = N45(antei.m_dCb, 4, 60);
-    sheet[15] = N45(form.m_dB2, 6, 62);
-    sheet[81] = N45(RequiredSlidingFs(subject.constants, kase == LOADCASE_KOTEI ? LOADCASE_USUAL : kase), 3, 60);
+    sheet[55] = NIn(antei.m_dMu, 4, 63);
+    sheet[56] = NIn(antei.m_dCb, 4, 60);
+    sheet[15] = NIn(form.m_dB2, 6, 62);
+    sheet[81] = NIn(RequiredSlidingFs(subject.constants, kase == LOADCASE_KOTEI ? LOADCASE_USUAL : kase), 3, 60);
     sheet[373] = Hantei(antei.m_nJudgeKatudo);
     const bool slides = antei.m_nJudgeKatudo != HANTEI_OK;
     sheet[374] = slides ? "よって、滑動に対し不安定である。" : "よって、滑動に対し安定である。";
@@ -200,10 +200,13 @@ void CStageManage::SetInsatuAntei_6_Syougeki(const AnteiCase& subject)
 
     // What the formulas of the force take from the conditions and the slope.
     const double m = (conditions.m_dSigma - 1) * conditions.m_dConc;
-    sheet.Put(744, {NBk(conditions.m_dRhoM, 2), NBk(subject.constants.m_dG, 1), NBk(conditions.m_dHsm, 2),
-                    NBk(impact.m_dSyamenH, 3), NBk(impact.m_dThetaU, 0), NBk(impact.m_dThetaD, 0)});
-    sheet.Put(446, {NBk(impact.m_dXb, 3), NBk(conditions.m_dSigma, 2), NBk(conditions.m_dConc, 2), NBk(m, 3)});
-    sheet.Put(455, {NBk(conditions.m_dFb, 3), NBk(conditions.m_dPhi, 1), NBk(conditions.m_dAlpha, 2)});
+    sheet.Put(744, {EnteredNum(conditions.m_dRhoM, 2), EnteredNum(subject.constants.m_dG, 1),
+                    EnteredNum(conditions.m_dHsm, 2), NBk(impact.m_dSyamenH, 3), NBk(impact.m_dThetaU, 0),
+                    NBk(impact.m_dThetaD, 0)});
+    sheet.Put(446,
+              {NBk(impact.m_dXb, 3), EnteredNum(conditions.m_dSigma, 2), EnteredNum(conditions.m_dConc, 2), NBk(m, 3)});
+    sheet.Put(455,
+              {EnteredNum(conditions.m_dFb, 3), EnteredNum(conditions.m_dPhi, 1), EnteredNum(conditions.m_dAlpha, 2)});
     sheet.Emit(11);
 
     if (impact.m_dFsm > 0.0) {

@@ -17,10 +17,10 @@ int PutDepositWeights(const Sheet& sheet, const AnteiCase& subject, const std::v
         return -1;
     const double deduct = subject.constants.m_dGanmaDeduct;
     const double collapsed = subject.pImpact ? subject.pImpact->m_dGamma : NO_VALUE;
-    sheet[40] = N45(subject.earth.m_dGamma, 6, 62);
-    sheet[319] = N45(subject.earth.m_dGamma - deduct, 6, 62);
-    sheet[320] = NBk(deduct, 1);
-    sheet[420] = NBk(collapsed, 1);
+    sheet[40] = NIn(subject.earth.m_dGamma, 6, 62);
+    sheet[319] = NIn(subject.earth.m_dGamma - deduct, 6, 62);
+    sheet[320] = EnteredNum(deduct, 1);
+    sheet[420] = EnteredNum(collapsed, 1);
     sheet[426] = NBk(collapsed - deduct, 3);
     bool wet = false;
     for (int i = 0; i < count; ++i) {
@@ -55,8 +55,8 @@ void CStageManage::SetInsatuAntei_8_Houkai(const AnteiCase& subject)
         sheet[450] = AngleText(conditions.m_dOmegaFrom);
         sheet[451] = AngleText(conditions.m_dOmegaTo);
         sheet[455] = AngleText(conditions.m_dOmegaStep);
-        sheet[456] = NBk(conditions.m_dPhi, 1);
-        sheet[457] = NBk(conditions.m_dGamma, 1);
+        sheet[456] = EnteredNum(conditions.m_dPhi, 1);
+        sheet[457] = EnteredNum(conditions.m_dGamma, 1);
         EmitImpactWallBlock(sheet, subject.WallNumber(), 6, kKeepWithNext);
         sheet.Emit(conditions.m_bFixAngle ? 7 : 8);
     }
@@ -103,7 +103,7 @@ void CStageManage::SetInsatuAntei_8_HoukaiWeight(const AnteiCase& subject)
     formula[306] = NBk(antei.m_dHoukaiA, 3);
     formula[309] = NBk(antei.m_dHoukaiP, 3);
     formula[452] = NBk(antei.m_dHoukaiOmega, 0);
-    formula[421] = NBk(subject.pImpact->m_dPhi, 1);
+    formula[421] = EnteredNum(subject.pImpact->m_dPhi, 1);
     formula[422] = NBk(antei.m_dDeltaD, 3);
     formula[423] = NBk(antei.m_dDeltaDDash, 3);
     formula[425] = NBk(antei.m_dHoukaiH, 2);

@@ -68,8 +68,8 @@ void PutMoment(const Sheet& sheet, const AnteiCase& subject, const CDanmenSyousa
     const CAntei& result = *section.GetDanAntei(subject.kase);
     const CForm& piece = *section.GetDanForm();
     sheet[601] = QString::number(pos + 1);
-    sheet[68] = N45(subject.constants.m_dKh, 4, 63);
-    sheet[30] = N45(subject.constants.m_dGanmaC, 4, 60);
+    sheet[68] = NIn(subject.constants.m_dKh, 4, 63);
+    sheet[30] = NIn(subject.constants.m_dGanmaC, 4, 60);
     for (int i = 0; i < 2; ++i) {
         const KAJU_SYUUKEI& part = result.m_JijuParts[i];
         sheet[602 + i] = N3(part.dA);
@@ -209,7 +209,7 @@ void CStageManage::SetInsatuAntei_9_Kento(const AnteiCase& subject)
             }
             const QString from = section.GetType() == 0 ? (subject.form.IsTumasaki() ? "付け根" : "底版")
                                                         : (subject.form.IsToubu() ? "頭部" : "天端");
-            sheet.Put(field, {QString::number(i + 1), from, N45(section.GetPos(), 6, 62),
+            sheet.Put(field, {QString::number(i + 1), from, NIn(section.GetPos(), 6, 62),
                               N45(section.GetDanForm()->m_dH1, 6, 62), N45(section.GetDanForm()->m_dB2, 6, 62)});
         }
         if (wall >= 0 && wall <= 4)
@@ -223,7 +223,7 @@ void CStageManage::SetInsatuAntei_9_Kento(const AnteiCase& subject)
                 sheet.Put(field, {"", "", "", ""});
                 continue;
             }
-            sheet.Put(field, {QString::number(i + 1), "付け根", N45(section.GetPos(), 6, 62),
+            sheet.Put(field, {QString::number(i + 1), "付け根", NIn(section.GetPos(), 6, 62),
                               N45(section.GetDanForm()->m_dB2, 6, 62)});
         }
         if (wall == 2 || wall == 4)
@@ -233,10 +233,10 @@ void CStageManage::SetInsatuAntei_9_Kento(const AnteiCase& subject)
     const bool increased = kase >= LOADCASE_JISIN && kase <= LOADCASE_HOUKAI_TAISEKI;
     const double factor = AllowableIncrease(ret, kase);
     const COuryoku& allowable = m_pCase->m_DanmenCond.m_Ouryoku;
-    sheet[590] = N45(factor * allowable.m_dSigmaCa, 3, 60);
-    sheet[591] = N45(factor * allowable.m_dSigmaCat, 4, 63);
-    sheet[592] = N45(factor * allowable.m_dTauCa, 4, 63);
-    sheet[593] = N45(allowable.m_dSigmaCk, 3, 61);
+    sheet[590] = NIn(factor * allowable.m_dSigmaCa, 3, 60);
+    sheet[591] = NIn(factor * allowable.m_dSigmaCat, 4, 63);
+    sheet[592] = NIn(factor * allowable.m_dTauCa, 4, 63);
+    sheet[593] = NIn(allowable.m_dSigmaCk, 3, 61);
     sheet[594] = increased ? QString::asprintf("割増し係数 %.2f", factor) : "";
     // The allowable values before the increase, so that the multiplication can be followed.
     sheet.Put(736, {StressText(allowable.m_dSigmaCa), StressText(allowable.m_dSigmaCat), StressText(allowable.m_dTauCa),
@@ -286,7 +286,7 @@ void CStageManage::SetInsatuAntei_9_Suiatu(const AnteiCase& subject)
         sheet[630] = QString::number(pos + 1);
         sheet[631] = N45(section->GetDanForm()->m_dH1, 6, 62);
         sheet[190] = wet ? N45(part.m_dSuiatuHw, 6, 62) : "－";
-        sheet[60] = N45(subject.constants.m_dGanmaW, 4, 60);
+        sheet[60] = NIn(subject.constants.m_dGanmaW, 4, 60);
         sheet[54] = N45(part.m_dAlpha, 7, 62);
         sheet[kPositionFigure] = FigureName("", kase, pos);
         sheet.Emit(2);

@@ -42,28 +42,28 @@ void CStageManage::SetInsatuAntei_1_Condition(const AnteiCase& subject)
     const bool cut = earth.m_nDoatuKind == CCalcCond::kCut;
 
     Sheet sheet(*this, "Antei_1_Condition.qfm");
-    sheet.Put(40, {N45(earth.m_dGamma, 4, 60), N45(earth.m_dPhi, 4, 60), N45(earth.m_dC, 4, 60)});
+    sheet.Put(40, {NIn(earth.m_dGamma, 4, 60), NIn(earth.m_dPhi, 4, 60), NIn(earth.m_dC, 4, 60)});
     sheet[seismic ? 51 : 50] = N45(result.m_dDelta, 6, 62);
     sheet[seismic ? 53 : 52] = cut ? N45(result.m_dDeltaDash, 6, 62) : kDash;
     sheet[54] = N45(result.m_dAlpha, 7, 62);
     sheet[745] = DoatuKindText(earth);
-    sheet[55] = N45(result.m_dMu, 4, 63);
-    sheet[56] = N45(result.m_dCb, 4, 60);
+    sheet[55] = NIn(result.m_dMu, 4, 63);
+    sheet[56] = NIn(result.m_dCb, 4, 60);
     // A case that studies the impact takes no cohesion on its normal side.
     const bool crack = subject.Cohesion() == 2 && (seismic || !subject.pRet->m_bImpact);
     sheet[seismic ? 58 : 57] = crack ? N45(result.m_dZc, 6, 62) : kDash;
     sheet[59] = earth.m_bTikasui ? "考慮する" : "考慮しない";
-    sheet[60] = N45(constants.m_dGanmaW, 4, 60);
+    sheet[60] = NIn(constants.m_dGanmaW, 4, 60);
     sheet[62] = OmegaRangeText(earth.m_bFixAngle, earth.m_dOmegaFrom, earth.m_dOmegaTo, earth.m_dOmegaStep);
-    sheet[64] = earth.m_bStartAway ? QString::asprintf("擁壁底面より%.1lfm", earth.m_dHs) : "擁壁底面";
+    sheet[64] = earth.m_bStartAway ? "擁壁底面より" + EnteredNum(earth.m_dHs, 1) + "m" : "擁壁底面";
     // The loads of the load case: its surcharges are already gone when they do not act under the impact, and a facing
     // feels none of them.
     const bool loaded = (!facing && AnyNamed(subject.loads.m_TopKaju)) || AnyNamed(subject.loads.m_OtherKaju);
     sheet[65] = loaded ? "次ページに記載" : "－";
     if (IsTaisekiCase(kase))
-        sheet[seismic ? 67 : 66] = NFl(earth.m_dBeta[seismic], 2);
+        sheet[seismic ? 67 : 66] = EnteredNum(earth.m_dBeta[seismic], 0);
     if (seismic) {
-        sheet[68] = N45(constants.m_dKh, 4, 63);
+        sheet[68] = NIn(constants.m_dKh, 4, 63);
         sheet[69] = N45(result.m_dTheta, 6, 62);
     }
     PutDimensions(sheet, subject.form);
@@ -71,12 +71,12 @@ void CStageManage::SetInsatuAntei_1_Condition(const AnteiCase& subject)
     PutAllowance(sheet, result, kase, 0);
     if (impact) {
         const CAntei& deposited = *subject.pRet->m_pAntei[LOADCASE_HOUKAI_TAISEKI];
-        sheet.Put(81, {NBk(constants.m_dFsSyougeki, 1), NBk(constants.m_dFsHoukai, 1)});
+        sheet.Put(81, {EnteredNum(constants.m_dFsSyougeki, 1), EnteredNum(constants.m_dFsHoukai, 1)});
         sheet.Put(85, {NBk(result.m_dEa, 3), NBk(deposited.m_dEa, 3)});
         sheet.Put(89, {NBk(result.m_dQa, 0), NBk(deposited.m_dQa, 0)});
         PutAllowance(sheet, deposited, LOADCASE_HOUKAI_TAISEKI, 1);
     } else {
-        sheet[80] = N45(subject.pRet->GetRequiredFs(kase), 5, 60);
+        sheet[80] = NIn(subject.pRet->GetRequiredFs(kase), 5, 60);
         sheet[84] = N45(result.m_dEa, 6, 62);
         sheet[88] = NFl(result.m_dQa, 4);
     }
@@ -114,9 +114,9 @@ void CStageManage::SetInsatuAntei_1_TopKaju(const AnteiCase& subject)
         const bool named = load.IsNamed();
         any |= named;
         sheet[200 + i] = named ? load.m_strName : "";
-        sheet[205 + i] = named ? N45(load.m_dQ, 5, 60) : "";
-        sheet[210 + i] = named ? N3(load.m_dXStart) : "";
-        sheet[215 + i] = named ? N3(load.m_dXEnd) : "";
+        sheet[205 + i] = named ? NIn(load.m_dQ, 5, 60) : "";
+        sheet[210 + i] = named ? NIn(load.m_dXStart, 8, 62) : "";
+        sheet[215 + i] = named ? NIn(load.m_dXEnd, 8, 62) : "";
     }
     if (any)
         sheet.Emit(0);
@@ -157,15 +157,15 @@ void CStageManage::SetInsatuAntei_1_I_Condition(const AnteiCase& subject)
 
     Sheet sheet(*this, "Antei_1_I_Condition.qfm");
     sheet.Put(401, {NBk(force.m_dSyamenH, 3), NBk(force.m_dThetaU, 0), NBk(force.m_dThetaD, 0), NBk(force.m_dXb, 3),
-                    NBk(collapse.m_dBeta, 0), HasValue(ret.m_dFenceH) ? NBk(ret.m_dFenceH, 2) : "－"});
+                    EnteredNum(collapse.m_dBeta, 0), HasValue(ret.m_dFenceH) ? NBk(ret.m_dFenceH, 2) : "－"});
     sheet[183] = NBk(deposited.m_dPocketDepth, 3);
-    sheet.Put(410, {NBk(collapse.m_dHsm, 1), NBk(collapse.m_dRhoM, 1), NBk(collapse.m_dSigma, 1),
-                    NBk(collapse.m_dConc, 2), NBk(ret.m_Property.m_dG, 2), NBk(collapse.m_dFb, 3),
-                    NBk(collapse.m_dAlpha, 1), NBk(force.m_dImpactCond1, 1), NBk(force.m_dImpactCond2, 1)});
+    sheet.Put(410, {EnteredNum(collapse.m_dHsm, 1), EnteredNum(collapse.m_dRhoM, 1), EnteredNum(collapse.m_dSigma, 1),
+                    EnteredNum(collapse.m_dConc, 2), EnteredNum(ret.m_Property.m_dG, 2), EnteredNum(collapse.m_dFb, 3),
+                    EnteredNum(collapse.m_dAlpha, 1), NBk(force.m_dImpactCond1, 1), NBk(force.m_dImpactCond2, 1)});
     // Leaning walls with a head take the collapsed soil on the vertical through the back of the crest.
     const bool vertical = number == 3 || number == 4;
     sheet.Put(
-        420, {NBk(collapse.m_dGamma, 1), NBk(collapse.m_dPhi, 1), NBk(deposited.m_dDeltaD, 3),
+        420, {EnteredNum(collapse.m_dGamma, 1), EnteredNum(collapse.m_dPhi, 1), NBk(deposited.m_dDeltaD, 3),
               NBk(deposited.m_dDeltaDDash, 3), NBk(vertical ? 0.0 : deposited.m_dAlpha, 3),
               OmegaRangeText(collapse.m_bFixAngle, collapse.m_dOmegaFrom, collapse.m_dOmegaTo, collapse.m_dOmegaStep)});
     sheet[426] = force.m_dSyamenH < 5.0 && collapse.m_nUnder5m == 1 ? "高さ5m未満の斜面は、5mの斜面の値とする。" : "";

@@ -21,8 +21,8 @@ QString OmegaRangeText(bool fixed, double from, double to, double step)
 {
     // Without an end or a pitch there is one trial as well.
     if (fixed || !HasValues(to, step))
-        return QString::asprintf("%.0lf°(固定)", from);
-    return QString::asprintf("%.0lf～%.0lf(増分ピッチ %.0lf)", from, to, step);
+        return EnteredNum(from, 0) + "°(固定)";
+    return QString("%1～%2(増分ピッチ %3)").arg(EnteredNum(from, 0), EnteredNum(to, 0), EnteredNum(step, 0));
 }
 
 void PutSubject(const Sheet& sheet, const AnteiCase& subject)
@@ -37,20 +37,20 @@ void PutDimensions(const Sheet& sheet, const CForm& form)
     int field = 10;
     for (const auto length : {&CForm::m_dH1, &CForm::m_dH2, &CForm::m_dH3, &CForm::m_dH4, &CForm::m_dB1, &CForm::m_dB2,
                               &CForm::m_dB3, &CForm::m_dB4, &CForm::m_dB5, &CForm::m_dW1})
-        sheet[field++] = form.Uses(length) ? N3(form.*length) : "";
+        sheet[field++] = form.Uses(length) ? NIn(form.*length, 8, 62) : "";
     for (const auto gradient : {&CForm::m_dN1, &CForm::m_dN2})
-        sheet[field++] = form.Uses(gradient) ? N45(form.*gradient, 4, 63) : "";
+        sheet[field++] = form.Uses(gradient) ? NIn(form.*gradient, 4, 63) : "";
 }
 
 void PutUnitWeights(const Sheet& sheet, const CForm& form, const CProperty& constants)
 {
     if (form.GetActiveYohekiKind() != YOHEKI_CRIB) {
-        sheet[30] = N45(constants.m_dGanmaC, 4, 60);
+        sheet[30] = NIn(constants.m_dGanmaC, 4, 60);
         return;
     }
     int field = 31;
     for (const double weight : constants.m_dGanmaIgeta)
-        sheet[field++] = N45(weight, 4, 60);
+        sheet[field++] = NIn(weight, 4, 60);
 }
 
 int PutSelfWeight(const Sheet& sheet, const CAntei& antei, const CForm& form)
@@ -73,7 +73,7 @@ int PutSelfWeight(const Sheet& sheet, const CAntei& antei, const CForm& form)
 
 void PutInertia(const Sheet& sheet, const CAntei& antei, const CProperty& constants)
 {
-    sheet[68] = N45(constants.m_dKh, 4, 63);
+    sheet[68] = NIn(constants.m_dKh, 4, 63);
     sheet[69] = N3(antei.m_dTheta);
     for (int i = 0; i < std::ssize(antei.m_JijuParts) && antei.m_JijuParts[i].bData; ++i) {
         const KAJU_SYUUKEI& part = antei.m_JijuParts[i];
@@ -146,7 +146,7 @@ bool PutSurcharges(const Sheet& sheet, const std::vector<DOATU_BUBUN>& blocks, c
     for (int i = 0; i < CKajuCond::kCount; ++i) {
         const TOP_KAJU& load = loads.m_TopKaju[i];
         sheet[200 + i] = load.m_strName;
-        sheet[205 + i] = load.IsNamed() ? N45(load.m_dQ, 5, 60) : "";
+        sheet[205 + i] = load.IsNamed() ? NIn(load.m_dQ, 5, 60) : "";
         for (int k = 0; k < std::ssize(blocks); ++k) {
             const double force = blocks[k].dQ[i];
             sheet[kFirstField[k] + i] = load.IsNamed() ? N3(force) : "";

@@ -9,25 +9,25 @@ namespace {
 
 void PutConditions(const Sheet& sheet, const CKotei& kotei, const CAntei& result, const CProperty& constants)
 {
-    sheet[40] = N45(kotei.m_dPerWeight, 4, 60);
-    sheet[41] = N45(kotei.m_dResist, 4, 60);
+    sheet[40] = NIn(kotei.m_dPerWeight, 4, 60);
+    sheet[41] = NIn(kotei.m_dResist, 4, 60);
     sheet[42] = "0.0";
     sheet[50] = N45(result.m_dDelta, 6, 62);
     sheet[52] = "－";
     sheet[54] = N45(result.m_dAlpha, 7, 62);
-    sheet[55] = N45(result.m_dMu, 4, 63);
-    sheet[56] = N45(result.m_dCb, 4, 60);
+    sheet[55] = NIn(result.m_dMu, 4, 63);
+    sheet[56] = NIn(result.m_dCb, 4, 60);
     sheet[57] = kDash;
     sheet[59] = "考慮しない";
     sheet[60] = kDash;
     sheet[62] =
         QString::asprintf("%.0lf～%.0lf(増分ピッチ %.0lf)", kotei.m_dWedgeStart, kotei.m_dWedgeEnd, kotei.m_dAngle);
     sheet[64] = "擁壁底面";
-    sheet[70] = N45(kotei.m_dH0, 7, 62);
-    sheet[71] = N45(kotei.m_dBB, 7, 62);
-    sheet[72] = N45(kotei.m_dKoubai, 4, 63);
+    sheet[70] = NIn(kotei.m_dH0, 7, 62);
+    sheet[71] = NIn(kotei.m_dBB, 7, 62);
+    sheet[72] = NIn(kotei.m_dKoubai, 4, 63);
     sheet[65] = "－";
-    sheet[80] = N45(constants.m_dFsJouji, 5, 60);
+    sheet[80] = NIn(constants.m_dFsJouji, 5, 60);
     sheet[84] = N45(result.m_dEa, 6, 62);
     sheet[88] = NFl(result.m_dQa, 4);
 }
@@ -79,9 +79,9 @@ void CStageManage::SetInsatuAntei_Kotei()
     }
     if (form.GetActiveYohekiKind() != YOHEKI_FACING && HasValue(kotei.m_dBunp)) {
         const Sheet surcharge(*this, "Antei_1_TopKaju_Kotei.qfm");
-        surcharge[205] = N45(kotei.m_dBunp, 5, 60);
-        surcharge[210] = N45(kotei.m_dActStart, 8, 62);
-        surcharge[215] = N45(kotei.m_dActEnd, 8, 62);
+        surcharge[205] = NIn(kotei.m_dBunp, 5, 60);
+        surcharge[210] = NIn(kotei.m_dActStart, 8, 62);
+        surcharge[215] = NIn(kotei.m_dActEnd, 8, 62);
         surcharge.Emit(0);
         surcharge.BreakPage();
     }
@@ -115,7 +115,7 @@ void CStageManage::SetInsatuAntei_Kotei()
         if (result.m_BubunArray.size() == 1) {
             const DOATU_BUBUN& block = result.m_BubunArray[0];
             weight[311] = N45(block.dA1, 8, 62);
-            weight[40] = N45(kotei.m_dPerWeight, 6, 62);
+            weight[40] = NIn(kotei.m_dPerWeight, 6, 62);
             weight[301] = N45(block.Weight(), 7, 62);
             weight[731] = N45(block.dW, 7, 62);
             if (block.dQSum == 0.0) {
@@ -123,7 +123,7 @@ void CStageManage::SetInsatuAntei_Kotei()
             } else {
                 weight[340] = N45(block.dQSum, 8, 62);
                 const bool loaded = HasValue(kotei.m_dBunp);
-                weight[205] = loaded ? N45(kotei.m_dBunp, 5, 60) : "";
+                weight[205] = loaded ? NIn(kotei.m_dBunp, 5, 60) : "";
                 weight[321] = loaded ? N45(block.dQ[0], 6, 62) : "";
                 // The loaded length, q·l / q.
                 weight[715] = loaded && kotei.m_dBunp > 0.0 ? N3(block.dQ[0] / kotei.m_dBunp) : "";
@@ -138,7 +138,7 @@ void CStageManage::SetInsatuAntei_Kotei()
     } else if (!result.m_BubunArray.empty()) {
         pressure[309] = N45(result.m_dDoatuP, 8, 62);
         pressure[61] = NFl(result.m_dOmega, 2);
-        pressure[41] = N45(kotei.m_dResist, 4, 60);
+        pressure[41] = NIn(kotei.m_dResist, 4, 60);
         PutAlphaWithSign(pressure, result.m_dAlpha);
         pressure[50] = N45(result.m_dDelta, 6, 62);
         pressure[301] = result.m_BubunArray.size() == 1 ? N45(result.m_BubunArray[0].Weight(), 8, 62) : "";

@@ -79,11 +79,11 @@ void CStageManage::SetInsatuAntei_2_Moment(const AnteiCase& subject)
         for (int i = 0; i < count; ++i) {
             // Numbered as in the sketch of the parts.
             sheet[710 + i] = QChar(0x2460 + i) + parts[i].name;
-            sheet[735 + i] = N45(UnitWeightOf(parts[i], subject.constants), 4, 60);
+            sheet[735 + i] = NIn(UnitWeightOf(parts[i], subject.constants), 4, 60);
             const std::optional<Trapezoid> shape = AsTrapezoid(parts[i].polygon);
-            sheet[720 + i] = shape ? N3(shape->top) : "";
-            sheet[725 + i] = shape ? N3(shape->bottom) : "";
-            sheet[730 + i] = shape ? N3(shape->height) : "";
+            sheet[720 + i] = shape ? NIn(shape->top, 8, 62) : "";
+            sheet[725 + i] = shape ? NIn(shape->bottom, 8, 62) : "";
+            sheet[730 + i] = shape ? NIn(shape->height, 8, 62) : "";
         }
         sheet.Emit(GroupOf(count));
         if (subject.IsSeismic()) {

@@ -25,13 +25,13 @@ void CStageManage::SetInsatuAntei_Main()
 
     Sheet sheet(*this, "Antei_MainList.qfm");
     sheet.PutCaseTexts(1);
-    sheet.Put(4, {ret.m_Form.GetYohekiName(), N45(ret.m_dX, 8, 62), N45(ret.m_dY, 8, 62)});
-    sheet.Put(10, {N45(ret.m_dH1, 6, 62), N45(ret.m_dB1, 6, 62), N45(ret.m_dW1, 6, 62), N45(ret.m_dN1, 5, 63),
-                   N45(ret.m_dN2, 5, 63)});
-    sheet[15] = N45(ret.m_Form.m_dB2, 6, 62);
+    sheet.Put(4, {ret.m_Form.GetYohekiName(), NIn(ret.m_dX, 8, 62), NIn(ret.m_dY, 8, 62)});
+    sheet.Put(10, {NIn(ret.m_dH1, 6, 62), NIn(ret.m_dB1, 6, 62), NIn(ret.m_dW1, 6, 62), NIn(ret.m_dN1, 5, 63),
+                   NIn(ret.m_dN2, 5, 63)});
+    sheet[15] = NIn(ret.m_Form.m_dB2, 6, 62);
     // A crib wall's N2 is the gradient of the front of its foundation.
     sheet[700] = kind == YOHEKI_CRIB ? "基礎前面の勾配" : "背面勾配";
-    sheet.Put(30, {N45(earth.m_dGamma, 4, 60), N45(earth.m_dPhi, 4, 60), N45(earth.m_dC, 4, 60)});
+    sheet.Put(30, {NIn(earth.m_dGamma, 4, 60), NIn(earth.m_dPhi, 4, 60), NIn(earth.m_dC, 4, 60)});
     sheet[33] = DoatuKindText(earth);
 
     // The normal conditions
@@ -39,25 +39,25 @@ void CStageManage::SetInsatuAntei_Main()
     sheet[35] = N45(usual.m_dDelta, 6, 62);
     sheet[38] = cut ? N45(usual.m_dDeltaDash, 6, 62) : kDash;
     usual.GetTisoPropNo(0, m_pCase, pRet);
-    sheet[45] = N45(usual.m_dMu, 4, 63);
+    sheet[45] = NIn(usual.m_dMu, 4, 63);
     sheet[46] = earth.m_nNenchaku[0] == 2 ? N45(usual.m_dZc, 6, 62) : kDash;
     sheet[50] = earth.m_bTikasui ? "考慮する" : "考慮しない";
-    sheet[51] = ret.m_bTaiseki ? NFl(earth.m_dBeta[0], 2) : "－";
+    sheet[51] = ret.m_bTaiseki ? EnteredNum(earth.m_dBeta[0], 0) : "－";
 
     // The seismic conditions
     const CAntei& quake = result(LOADCASE_JISIN);
     sheet[36] = ret.m_bJisin ? N45(quake.m_dDelta, 6, 62) : kDash;
     sheet[39] = ret.m_bJisin && cut ? N45(quake.m_dDeltaDash, 6, 62) : kDash;
     sheet[47] = ret.m_bJisin && earth.m_nNenchaku[1] == 2 ? N45(quake.m_dZc, 6, 62) : kDash;
-    sheet[52] = ret.m_bJisin && ret.m_bTaiseki ? NFl(earth.m_dBeta[1], 2) : "－";
-    sheet[54] = ret.m_bJisin ? N45(constants.m_dKh, 4, 63) : "－  ";
+    sheet[52] = ret.m_bJisin && ret.m_bTaiseki ? EnteredNum(earth.m_dBeta[1], 0) : "－";
+    sheet[54] = ret.m_bJisin ? NIn(constants.m_dKh, 4, 63) : "－  ";
 
     // The conditions of the impact and of the collapsed soil
     const CAntei& deposited = result(LOADCASE_HOUKAI_TAISEKI);
     const CImpactRet& force = ret.m_ImpactRet;
     sheet[37] = ret.m_bImpact ? NBk(deposited.m_dDeltaD, 3) : kDash;
     sheet[40] = ret.m_bImpact ? NBk(deposited.m_dDeltaDDash, 3) : kDash;
-    sheet[53] = ret.m_bImpact ? NBk(m_pCase->m_Impact.m_dBeta, 0) + " " : "－ ";
+    sheet[53] = ret.m_bImpact ? EnteredNum(m_pCase->m_Impact.m_dBeta, 0) + " " : "－ ";
     sheet[55] = ret.m_bImpact ? NBk(force.m_dImpactCond1, 1) : "－ ";
     sheet[56] = "－ ";
 
@@ -76,7 +76,7 @@ void CStageManage::SetInsatuAntei_Main()
         const QString special = impact ? ret.GetImpactJudgeString(kase) : "";
         if (r.IsJudged() && !(kase == LOADCASE_SYOUGEKI && !special.isEmpty())) {
             const bool pushes = r.m_Doatu.bData == 1;
-            sheet[60 + kase] = impact ? NBk(ret.GetRequiredFs(kase), 1) : N45(ret.GetRequiredFs(kase), 5, 60);
+            sheet[60 + kase] = impact ? EnteredNum(ret.GetRequiredFs(kase), 1) : NIn(ret.GetRequiredFs(kase), 5, 60);
             sheet[66 + kase] = impact ? NBk(r.m_dEa, 3) : N45(r.m_dEa, 6, 62);
             sheet[72 + kase] = (impact ? NBk(r.m_dQa, 0) : NFl(r.m_dQa, 4)) + " ";
             sheet[78 + kase] = !pushes ? kDash : impact ? NBk(r.m_dDoatuP, 3) : N45(r.m_dDoatuP, 8, 62);
@@ -103,9 +103,9 @@ void CStageManage::SetInsatuAntei_Main()
     // The fields of the soil constants are taken, so the unit weights of the wall stand lower here.
     if (kind == YOHEKI_CRIB) {
         for (int i = 0; i < 3; ++i)
-            sheet[21 + i] = N45(constants.m_dGanmaIgeta[i], 4, 60);
+            sheet[21 + i] = NIn(constants.m_dGanmaIgeta[i], 4, 60);
     } else {
-        sheet[20] = N45(constants.m_dGanmaC, 4, 60);
+        sheet[20] = NIn(constants.m_dGanmaC, 4, 60);
     }
     sheet.Emit(kind == YOHEKI_CRIB ? 2 : 1);
 }
