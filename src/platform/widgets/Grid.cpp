@@ -302,9 +302,9 @@ void CSpreadSheet::focusInEvent(QFocusEvent* event)
     // Tab enters at the first cell that takes a value and Shift+Tab at the last; any other way keeps the active cell
     // unless it takes none. A list without such cells keeps the row that is chosen in it. A dialog that is shown
     // tells its focused control of a Tab as well, before that control has the focus: that is no Tab of the user's.
-    const bool back = event->reason() == Qt::BacktabFocusReason;
     if (!hasFocus())
         return;
+    const bool back = event->reason() == Qt::BacktabFocusReason;
     if (back || event->reason() == Qt::TabFocusReason || !TakesValue(currentIndex())) {
         if (const QModelIndex first = NextValueCell({}, !back); first.isValid())
             setCurrentIndex(first);
