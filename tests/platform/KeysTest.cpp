@@ -69,6 +69,13 @@ TEST(GridKeys, TabWalksTheCellsThatTakeAValueAndThenLeaves)
     EXPECT_EQ(Walk(dialog, Qt::Key_Tab, Qt::ShiftModifier), (Cells{{3, 4}, {2, 4}, {2, 3}}));
     EXPECT_TRUE(dialog.before.hasFocus());
 
+    // Shift+Tab enters at the last cell that the dialog lets the cursor reach.
+    dialog.grid.onLeaveCell = [](int, int, int, int row) { return row < 4; };
+    dialog.after.setFocus();
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(dialog.Active(), QPoint(2, 3));
+    dialog.grid.onLeaveCell = {};
+
     // Taking the focus otherwise keeps a cell that takes a value, and leaves a title.
     dialog.grid.SetActiveCell(2, 4);
     dialog.grid.setFocus();

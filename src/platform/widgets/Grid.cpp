@@ -306,8 +306,12 @@ void CSpreadSheet::focusInEvent(QFocusEvent* event)
         return;
     const bool back = event->reason() == Qt::BacktabFocusReason;
     if (back || event->reason() == Qt::TabFocusReason || !TakesValue(currentIndex())) {
-        if (const QModelIndex first = NextValueCell({}, !back); first.isValid())
-            setCurrentIndex(first);
+        // Past the cells that the dialog does not let the cursor reach.
+        for (QModelIndex cell = NextValueCell({}, !back); cell.isValid(); cell = NextValueCell(cell, !back)) {
+            setCurrentIndex(cell);
+            if (currentIndex() == cell)
+                break;
+        }
     }
 }
 
