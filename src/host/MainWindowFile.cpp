@@ -108,7 +108,8 @@ void MainWindow::ShowSaved(const QString& path)
 
 QString MainWindow::ProposePath(const QString& suffix)
 {
-    const QFileInfo file(Design().m_strPath.isEmpty() ? "無題" : Design().m_strPath);
+    // A design never saved has no folder of its own.
+    const QFileInfo file(Design().m_strPath.isEmpty() ? QDir::home().filePath("無題") : Design().m_strPath);
     return file.absoluteDir().filePath(file.completeBaseName() + suffix);
 }
 

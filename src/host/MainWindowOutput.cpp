@@ -21,6 +21,7 @@ void MainWindow::Print(bool preview)
 
     const print::OutputResult result = [&] {
         Report report(m_manager);
+        report.ProposePdf(ProposePath(".pdf"));
         return toWord ? report.SaveWord(path) : preview ? report.Preview(TopWindow()) : report.Print(TopWindow());
     }();
     if (!result.error.isEmpty())

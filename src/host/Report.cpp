@@ -24,5 +24,5 @@ print::OutputHooks Report::Hooks()
         ViewInf frame;
         m_manager.DrawPrintPict(dc, &frame);
     };
-    return {drawFigures, advance};
+    return {drawFigures, advance, m_pdfPath};
 }

@@ -15,6 +15,8 @@ public:
     // Lays out what the manager's case asks for; with `thenKotei`, the wall on fill after it.
     explicit Report(CStageManage& manager, bool thenKotei = false);
 
+    // Where the print dialog proposes to write a PDF file.
+    void ProposePdf(const QString& path) { m_pdfPath = path; }
     int GetPageCount() const { return int(m_writer.m_PageList.size()); }
 
     print::OutputResult SavePdf(const QString& path) { return print::SavePdf(m_writer, path, Hooks()); }
@@ -27,5 +29,6 @@ private:
 
     CStageManage& m_manager;
     CInsAll3 m_writer;
+    QString m_pdfPath;
     std::optional<Progress> m_progress; // only while pages are being output, not while a dialog waits for the user
 };

@@ -113,11 +113,3 @@ void CGeoListDlg::OnOK()
     SendCaseChanged();
     EndDialog(IDOK);
 }
-
-void CGeoListDlg::keyPressEvent(QKeyEvent* event)
-{
-    // Enter in the grid checks the list as OK does, and then only moves on.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!enter || focusWidget() != &m_grid || Confirm())
-        CDialog::keyPressEvent(event);
-}

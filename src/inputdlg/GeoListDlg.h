@@ -16,7 +16,6 @@ public:
 private:
     void OnInitDialog() override;
     void OnOK() override;
-    void keyPressEvent(QKeyEvent* event) override;
 
     void FillGrid();
     void OnChange(int col, int row);

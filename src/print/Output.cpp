@@ -6,7 +6,9 @@
 #include "print/PagePainter.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -110,9 +112,12 @@ OutputResult PrintWithDialog(CInsAll3& writer, QWidget* parent, const OutputHook
         return {refusal};
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setDocName("zelStage");
+    printer.setDocName(hooks.pdfPath.isEmpty() ? QString("zelStage") : QFileInfo(hooks.pdfPath).completeBaseName());
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle("印刷");
+    // Setting the printer's file would make printing to a file the choice; the field of the file only proposes it.
+    if (auto* file = dialog.findChild<QLineEdit*>("filename"); file && !hooks.pdfPath.isEmpty())
+        file->setText(QDir::toNativeSeparators(hooks.pdfPath));
     dialog.setMinMax(1, int(writer.m_PageList.size()));
     if (dialog.exec() != QDialog::Accepted)
         return {.cancelled = true};

@@ -17,6 +17,8 @@ struct OutputHooks {
     std::function<void(CDC*)> drawFigures;
     // Told how many of how many steps are done; returns false to cancel.
     std::function<bool(int done, int total)> progress;
+    // The file that the print dialog proposes when the pages are printed to a PDF file.
+    QString pdfPath;
 };
 
 struct OutputResult {

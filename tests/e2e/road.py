@@ -218,6 +218,15 @@ def accept_message(text_step):
     wait_gone(box)
 
 
+def wait_file(path, what):
+    """Waits for a file that the program writes whole, under its name only at the end."""
+    end = time.time() + TIMEOUT
+    while not os.path.exists(path) and time.time() < end:
+        time.sleep(0.2)
+    if not os.path.exists(path):
+        fail(f"{what} {path} was not written")
+
+
 def save_file(title, path):
     """Names the file in the program's file dialog."""
     dialog = wait_window(f"^{title}$")
@@ -226,11 +235,7 @@ def save_file(title, path):
     keys("Return")
     wait_gone(dialog)
     no_message()
-    end = time.time() + TIMEOUT
-    while not os.path.exists(path) and time.time() < end:
-        time.sleep(0.2)
-    if not os.path.exists(path):
-        fail(f"{path} was not written")
+    wait_file(path, "the file")
 
 
 def print_settings(tick):
@@ -259,8 +264,7 @@ def print_to_pdf(path, name):
     keys("alt+p")
     wait_gone(dialog, timeout=60)
     no_message()
-    if not os.path.exists(path):
-        fail(f"the report {path} was not printed")
+    wait_file(path, "the report")
 
 
 def road():
@@ -323,7 +327,7 @@ def road():
     step("design model: normal, seismic and impact")
     menu("b", 6)
     model = wait_window("^検討モデルの設定$")
-    keys(*["Down"] * 5, "space")
+    keys(*["Down"] * 5)  # the arrows choose, from the normal model to the sixth
     shot("07-model")
     keys("Tab", "Return")
     wait_gone(model)
@@ -339,7 +343,7 @@ def road():
     menu("w", 0)
     shape = wait_window("^擁壁形状入力$")
     shot("09-wall-kind")
-    keys("ctrl+Tab", "Tab", "Tab", "Tab")  # past the three choices of what is derived
+    keys("ctrl+Tab", "Tab")  # past the choice of what is derived, which Tab passes at once
     fields(0.6, 3.0, 0.5, 0)  # B1, H1, N1, N2
     shot("10-wall-size")
     keys("Return")
@@ -359,7 +363,7 @@ def road():
     menu("w", 2)
     pressure = wait_window("^土圧算出条件$")
     shot("12-pressure-kind")
-    keys("ctrl+Tab", "Tab", "Tab")  # past the two methods
+    keys("ctrl+Tab", "Tab")  # past the choice of the method
     # δ', δE', the wedges ω from, to and step, the soil with γ, c and φ; then to OK
     fields(20, 15, None, None, 40, 75, 1, None, "砂質土", None, 19, None, 0, None, 30, None, None)
     shot("13-pressure")
@@ -393,16 +397,16 @@ def road():
     step("stress checks")
     menu("w", 5)
     stress = wait_window("^応力度照査設定$")
-    keys("Right")
+    keys("Right")  # from the base to the distance of the first position
     for distance in (0.5, 1.5):  # from the base slab
         type_text(str(distance))
         keys("Down")
-    keys("Tab", "Tab")
-    for value in (18, 4.5, 0.22, 0.33):  # σck, σca, σcat, τca
+    keys("Tab", "Tab")  # out of the table, past the button that clears it, into the allowable stresses
+    for value in (18, 4.5, 0.22, 0.33):  # σck, σca, σcat, τca; Enter after the last goes on to the next button
         type_text(str(value))
         keys("Return")
     shot("18-stress")
-    keys("Tab", "Tab", "Return")
+    keys("Tab", "Return")
     wait_gone(stress)
     no_message()
 
@@ -427,15 +431,15 @@ def road():
     wait_gone(site)
     menu("b", 6)
     model = wait_window("^検討モデルの設定$")
-    keys("Down", "Down", "Down", "space", "Tab", "Return")
+    keys("Up", "Up", "Tab", "Return")  # from normal, seismic and impact to normal and seismic with deposit
     wait_gone(model)
     accept_message("24-results-dropped")
     menu("w", 2)
     pressure = wait_window("^土圧算出条件$")
-    keys("Tab", "Tab", "Tab")
+    keys("Tab", "Tab")  # from the tabs past the kind of pressure
     fields(20, 15)  # the deposit's slope β, normal and seismic
     shot("25-pressure-deposit")
-    keys(*["Tab"] * 11, "Return")
+    keys(*["Tab"] * 6, "Return")  # past the groundwater, the cohesion of both states and three explanations
     wait_gone(pressure)
     no_message()
 
@@ -452,7 +456,7 @@ def road():
     menu("p", 0)
     pocket = wait_window("^ポケット量の照査$")
     shot("30-pocket")
-    keys("Tab", "Tab", "space")  # past the other way, to the mouse
+    keys("Tab", "space")  # past the choice of the way, to the mouse
     time.sleep(0.8)
     section = Section(main, -5, 45, -10, 25)
     for x, y in [(14, 3.0), (24, 11.4), (23, 8.5), (15.5, 2.2)]:
@@ -460,8 +464,7 @@ def road():
     shot("31-pocket-soil")
     keys("Return")
     wait_window("^ポケット量の照査$")
-    keys("Tab", "Tab", "Return")  # the volume of the soil
-    keys("Tab")
+    keys("Tab", "Tab", "Tab")  # past the volume of the soil, which shows at once, and its button
     fields(0.8)  # K
     shot("32-pocket-verdict")
     keys("Tab", "Tab", "Tab", "Return")
@@ -471,8 +474,8 @@ def road():
     step("slope: conditions")
     menu("s", 0)
     slope = wait_window("^安定計算の条件設定$")
-    # Past the three formulas and the reference: completed 1.2, temporary 1.05, no deposit, seismic 1.0.
-    keys("Tab", "Tab", "Tab", "Tab", "space", "Tab")
+    # Past the formula and the reference: completed 1.2, temporary 1.05, no deposit, seismic 1.0.
+    keys("Tab", "Tab", "space", "Tab")
     fields(1.2)
     keys("space", "Tab")
     fields(1.05)
@@ -502,15 +505,13 @@ def road():
     menu("s", 3)
     centres = wait_window("^中心範囲の設定$")
     keys("Return")  # from the tabs into the first grid
-    for value in (14, 22, 2, 18, 24, 2):  # X and Y from, to and step
-        type_text(str(value))
-        keys("Return")
-    keys("Escape", "Tab")
-    for value in (10, 20, 2):  # the radius
+    # X and Y from, to and step, then the radius: Enter walks the cells, and from the last into the next grid.
+    for value in (14, 22, 2, 18, 24, 2, 10, 20, 2):
         type_text(str(value))
         keys("Return")
     shot("36-centres")
-    keys("Escape", *["Tab"] * 6, "Return")
+    # On to OK: the range of X, the four cells of the line, the check of each of the two strata, the mouse.
+    keys(*["Tab"] * 9, "Return")
     wait_gone(centres)
     no_message()
     menu("s", 4)

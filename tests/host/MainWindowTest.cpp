@@ -179,3 +179,30 @@ TEST_F(Window, WordAndCadRequestsWriteTheChosenFileOrSayWhyNot)
     }
     EXPECT_FALSE(window.IsModified());
 }
+
+TEST_F(Window, OutputsProposeAFileBesideTheDesignAndTheHomeFolderForOneNeverSaved)
+{
+    SendHostCommand(ID_HOST_CADOUT);
+    OpenExample("catch-wall");
+    RequestPrint(&Case(), PRNMODE_TRIAL, true);
+    SendHostCommand(ID_HOST_CADOUT);
+    const QDir home = QDir::home();
+    EXPECT_THAT(user.proposals, ElementsAre(home.filePath("無題.dxf"), folder.filePath("catch-wall.docx"),
+                                            folder.filePath("catch-wall.dxf")));
+
+    // The system's print dialog proposes its PDF file there too.
+    QString proposed;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            watch.stop();
+            if (const auto* file = dialog->findChild<QLineEdit*>("filename"))
+                proposed = file->text();
+            dialog->reject();
+        }
+    });
+    watch.start(5);
+    RequestPrint(&Case(), PRNMODE_TRIAL, false);
+    EXPECT_EQ(proposed, QDir::toNativeSeparators(folder.filePath("catch-wall.pdf")));
+    EXPECT_EQ(Said(), "");
+}

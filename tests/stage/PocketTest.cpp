@@ -158,3 +158,37 @@ TEST(PocketCheck, KeepsNoCandidateThatANewCalculationReplaced)
     EXPECT_EQ(Readout(dialog, "判定"), "");
     EXPECT_EQ(host.Case().m_Pocket.m_nHantei, HANTEI_NONE);
 }
+
+TEST(PocketCheck, ShowsTheVolumeOfTheSoilAsSoonAsTheSoilIsKnown)
+{
+    TestHost host;
+    host.Open("two-plans", {{"cases.0.pocket.polygon", "[]"}});
+    CPocket& pocket = host.Case().m_Pocket;
+    QWidget& dialog = OpenPocket(host);
+    const auto volume = [&] { return FindField(dialog, "不安定土塊量").GetText(); };
+    const auto enclose = [&](const Points& soil) {
+        Click(dialog, "マウス指定");
+        pocket.m_Polygon = soil;
+        OpenPocket(host);
+    };
+    EXPECT_EQ(volume(), "");
+
+    const Points soil{{16, 4.5}, {20, 7.955}, {20.4, 7.0}, {17, 4.4}};
+    enclose(soil);
+    EXPECT_EQ(pocket.m_dV, f8_45(PolygonArea(soil), 0.001));
+    EXPECT_EQ(volume(), AdjPtNum(pocket.m_dV, 2));
+    EXPECT_EQ(Readout(dialog, "判定"), "OK");
+
+    // A volume typed for the soil stands when the dialog opens again; a soil enclosed anew brings its own.
+    Enter(FindField(dialog, "不安定土塊量"), "1");
+    Click(dialog, "閉じる");
+    OpenPocket(host);
+    EXPECT_EQ(volume(), "1.00");
+    enclose({soil.begin(), soil.end() - 1});
+    EXPECT_EQ(pocket.m_dV, f8_45(PolygonArea(pocket.m_Polygon), 0.001));
+
+    // The other way, before its lower end is picked, has no soil: no volume, and no verdict.
+    Click(dialog, "マウスで崩土下端を指定し、勾配を入力して決定する");
+    EXPECT_EQ(volume(), "");
+    EXPECT_EQ(Readout(dialog, "判定"), "");
+}

@@ -18,6 +18,7 @@ struct ScriptedUser : Respondent {
     QStringList messages;
     std::deque<int> answers; // when there are none left: IDOK or IDYES
     QString file;
+    QStringList proposals; // the files that the file dialogs proposed
     std::optional<COLORREF> colour;
 
     int Message(const QString& text, int style) override
@@ -29,7 +30,11 @@ struct ScriptedUser : Respondent {
         answers.pop_front();
         return answer;
     }
-    QString File(const QString&) override { return file; }
+    QString File(const QString& proposal) override
+    {
+        proposals << proposal;
+        return file;
+    }
     std::optional<COLORREF> Colour() override { return colour; }
 };
 

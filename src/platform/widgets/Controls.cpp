@@ -78,11 +78,52 @@ void CCheckBox::nextCheckState()
     CDialog::NotifyEdited(this, onClick);
 }
 
+class GroupButton : public QRadioButton
+{
+public:
+    GroupButton(const QString& caption, CRadioGroup& group, int index)
+        : QRadioButton(caption), m_group(group), m_index(index)
+    {
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int key = event->key();
+        const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1
+                         : key == Qt::Key_Up || key == Qt::Key_Left  ? -1
+                                                                     : 0;
+        if (step != 0 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            m_group.Step(m_index, step);
+        else
+            QRadioButton::keyPressEvent(event);
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        QRadioButton::changeEvent(event);
+        if (event->type() == QEvent::EnabledChange)
+            m_group.PlaceTabStop();
+    }
+
+    bool event(QEvent* event) override
+    {
+        const bool result = QRadioButton::event(event);
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)
+            m_group.PlaceTabStop();
+        return result;
+    }
+
+private:
+    CRadioGroup& m_group;
+    int m_index;
+};
+
 CRadioGroup::CRadioGroup(std::initializer_list<QString> captions)
 {
     for (const QString& caption : captions) {
         const int value = GetCount();
-        QRadioButton* button = m_buttons.emplace_back(std::make_unique<QRadioButton>(caption)).get();
+        QRadioButton* button = m_buttons.emplace_back(std::make_unique<GroupButton>(caption, *this, value)).get();
         // The group, not the parent widget, says which buttons exclude each other.
         button->setAutoExclusive(false);
         QObject::connect(button, &QRadioButton::clicked, button, [this, button, value] {
@@ -93,6 +134,7 @@ CRadioGroup::CRadioGroup(std::initializer_list<QString> captions)
             CDialog::NotifyEdited(button, onClick);
         });
     }
+    PlaceTabStop();
 }
 
 void CRadioGroup::SetValue(int value)
@@ -100,12 +142,42 @@ void CRadioGroup::SetValue(int value)
     m_value = value;
     for (int i = 0; i < GetCount(); ++i)
         m_buttons[i]->setChecked(i == value);
+    PlaceTabStop();
 }
 
 void CRadioGroup::SetEnable(bool enable)
 {
     for (const auto& button : m_buttons)
         button->setEnabled(enable);
+}
+
+bool CRadioGroup::MayChoose(int index) const
+{
+    const QRadioButton& button = *m_buttons[index];
+    return button.isEnabled() && !(button.isHidden() && button.testAttribute(Qt::WA_WState_ExplicitShowHide));
+}
+
+void CRadioGroup::Step(int from, int step)
+{
+    for (int i = 1; i < GetCount(); ++i) {
+        const int index = (from + step * i + GetCount() * i) % GetCount();
+        if (MayChoose(index)) {
+            QRadioButton& button = *m_buttons[index];
+            button.setFocus(Qt::OtherFocusReason);
+            if (button.hasFocus() && !button.isChecked())
+                button.click();
+            return;
+        }
+    }
+}
+
+void CRadioGroup::PlaceTabStop()
+{
+    int stop = m_value >= 0 && m_value < GetCount() && MayChoose(m_value) ? m_value : -1;
+    for (int i = 0; i < GetCount() && stop < 0; ++i)
+        stop = MayChoose(i) ? i : -1;
+    for (int i = 0; i < GetCount(); ++i)
+        m_buttons[i]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 CComboBox::CComboBox(const QStringList& items)

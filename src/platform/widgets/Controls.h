@@ -66,6 +66,8 @@ protected:
 };
 
 // Radio buttons that stand for 0, 1, 2 and so on; -1 is none. They can be laid out one by one: group[0].
+// As in any desktop program the group is one stop of Tab, entered at its chosen button, and the arrow keys choose
+// within it.
 class CRadioGroup
 {
 public:
@@ -82,6 +84,14 @@ public:
     void SetEnable(bool enable);
 
 private:
+    friend class GroupButton;
+
+    // The arrow keys on button `from`: the next button that can be chosen in that direction, round at the end.
+    void Step(int from, int step);
+    bool MayChoose(int index) const;
+    // Only the chosen button takes Tab, or the first that can be chosen while none is.
+    void PlaceTabStop();
+
     std::vector<std::unique_ptr<QRadioButton>> m_buttons;
     int m_value = -1;
 };

@@ -120,6 +120,15 @@ void CDialog::NotifyEdited(QWidget* control, const Handler& handler)
         handler();
 }
 
+bool CDialog::EnterMovesOn(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (const auto* dialog = dynamic_cast<const CDialog*>(widget))
+            return dialog->m_enterMovesOn;
+    }
+    return false;
+}
+
 void CDialog::OnOK()
 {
     UpdateData(true);

@@ -56,6 +56,8 @@ public:
 
     // For controls: the user has changed one. Tells its dialog or page, then runs the control's own handler.
     static void NotifyEdited(QWidget* control, const Handler& handler);
+    // Whether Enter moves on in the dialog or page of `widget`.
+    static bool EnterMovesOn(const QWidget* widget);
 
     void setVisible(bool visible) override;
 

@@ -134,8 +134,10 @@ void CSpreadSheet::HideTitles()
 
 void CSpreadSheet::Join(int col, int row, int cols, int rows)
 {
-    if (cols * rows > 1)
+    if (cols * rows > 1) {
         setSpan(row - 1, col - 1, rows, cols);
+        m_joins.emplace_back(col, row, cols, rows);
+    }
     Touch();
 }
 
@@ -202,6 +204,34 @@ bool CSpreadSheet::MayLeaveFor(const QModelIndex& index)
            (!onLeaveCell || onLeaveCell(GetActiveCol(), GetActiveRow(), index.column() + 1, index.row() + 1));
 }
 
+bool CSpreadSheet::TakesValue(const QModelIndex& index) const
+{
+    if (!index.isValid() || m_model->source || isRowHidden(index.row()) || isColumnHidden(index.column()))
+        return false;
+    const QPoint place(index.column() + 1, index.row() + 1);
+    if (std::ranges::any_of(m_joins,
+                            [&](const QRect& join) { return join.contains(place) && join.topLeft() != place; }))
+        return false;
+    const GridCell cell = Get(place.x(), place.y());
+    return m_model->columns[index.column()].kind != GridColumn::kShow && !cell.locked && cell.style != GridCell::kTitle;
+}
+
+QModelIndex CSpreadSheet::NextValueCell(const QModelIndex& from, bool forward) const
+{
+    const auto& columns = m_model->columns;
+    if (m_model->source || std::ranges::all_of(columns, [](const auto& c) { return c.kind == GridColumn::kShow; }))
+        return {};
+    const int cols = GetMaxCols();
+    const int count = cols * GetMaxRows();
+    const int step = forward ? 1 : -1;
+    int slot = from.isValid() ? from.row() * cols + from.column() : forward ? -1 : count;
+    for (slot += step; slot >= 0 && slot < count; slot += step) {
+        if (const QModelIndex index = m_model->index(slot / cols, slot % cols); TakesValue(index))
+            return index;
+    }
+    return {};
+}
+
 void CSpreadSheet::Store(int col, int row, const QString& text)
 {
     if (Get(col, row).text == text)
@@ -260,8 +290,44 @@ void CSpreadSheet::keyPressEvent(QKeyEvent* event)
         Click(GetActiveCol(), GetActiveRow());
     else if (event->key() == Qt::Key_Delete && kind == GridColumn::kEdit && (index.flags() & Qt::ItemIsEditable))
         Store(GetActiveCol(), GetActiveRow(), "");
+    else if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && CDialog::EnterMovesOn(this))
+        focusNextPrevChild(true);
     else
         QTableView::keyPressEvent(event);
+}
+
+void CSpreadSheet::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    // Tab enters at the first cell that takes a value and Shift+Tab at the last; any other way keeps the active cell
+    // unless it takes none. A list without such cells keeps the row that is chosen in it. A dialog that is shown
+    // tells its focused control of a Tab as well, before that control has the focus: that is no Tab of the user's.
+    if (!hasFocus())
+        return;
+    const bool back = event->reason() == Qt::BacktabFocusReason;
+    if (back || event->reason() == Qt::TabFocusReason || !TakesValue(currentIndex())) {
+        // Past the cells that the dialog does not let the cursor reach.
+        for (QModelIndex cell = NextValueCell({}, !back); cell.isValid(); cell = NextValueCell(cell, !back)) {
+            setCurrentIndex(cell);
+            if (currentIndex() == cell)
+                break;
+        }
+    }
+}
+
+bool CSpreadSheet::focusNextPrevChild(bool next)
+{
+    if (!hasFocus() || IsEditing())
+        return QTableView::focusNextPrevChild(next);
+    if (!Commit())
+        return true;
+    // A move that the dialog refuses leaves the grid, so that Tab never gets stuck.
+    if (const QModelIndex index = NextValueCell(currentIndex(), next); index.isValid()) {
+        setCurrentIndex(index);
+        if (currentIndex() == index)
+            return true;
+    }
+    return QTableView::focusNextPrevChild(next);
 }
 
 void CSpreadSheet::currentChanged(const QModelIndex& current, const QModelIndex& previous)

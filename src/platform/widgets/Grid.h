@@ -70,6 +70,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    // Tab and Shift+Tab walk the cells that take a value, and leave the grid after the last or before the first.
+    bool focusNextPrevChild(bool next) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void updateGeometries() override;
 
@@ -78,6 +81,10 @@ private:
     friend class GridDelegate;
 
     bool MayLeaveFor(const QModelIndex& index);
+    // A cell that the user can change: not a title, not locked, not hidden nor joined to the one before.
+    bool TakesValue(const QModelIndex& index) const;
+    // The next (or previous) such cell in reading order; from an invalid index, the first (or last).
+    QModelIndex NextValueCell(const QModelIndex& from, bool forward) const;
     void Click(int col, int row);
     void Store(int col, int row, const QString& text);
     void Touch();
@@ -86,6 +93,7 @@ private:
     GridModel* m_model;
     QLabel* m_corner;
     std::vector<int> m_rowHeights;
+    std::vector<QRect> m_joins; // of cells, as Join got them
     int m_visibleRows = 0;
     int m_visibleWidth = 0;
     bool m_rowMode = false;

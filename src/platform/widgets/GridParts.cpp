@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Script.h"
 #include "platform/widgets/Controls.h"
+#include "platform/widgets/Dialog.h"
 #include "platform/widgets/Picture.h"
 
 #include <QKeyEvent>
@@ -167,7 +168,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
             painter->drawText(rect.adjusted(0, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter, "▽");
     }
 
-    if (enabled && index == m_grid->currentIndex() && m_grid->focusPolicy() != Qt::NoFocus) {
+    if (enabled && !title && index == m_grid->currentIndex() && m_grid->focusPolicy() != Qt::NoFocus) {
         painter->setPen(QPen(kActiveColour, m_grid->hasFocus() ? 2 : 1));
         painter->drawRect(rect.adjusted(1, 1, -1, -1));
     }
@@ -209,20 +210,26 @@ void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewI
 
 bool GridDelegate::eventFilter(QObject* editor, QEvent* event)
 {
-    const int key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event)->key() : 0;
+    const auto* press = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+    const int key = press ? press->key() : 0;
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool tab = (key == Qt::Key_Tab || key == Qt::Key_Backtab) &&
+                     !(press->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool back = key == Qt::Key_Backtab || (tab && press->modifiers() & Qt::ShiftModifier);
     // An entry outside the limits keeps its editor open.
     auto* edit = dynamic_cast<CQ_Edit*>(editor);
     if (edit && !edit->CheckValue() && event->type() == QEvent::FocusOut)
         return false;
-    if (edit && (enter || key == Qt::Key_Tab || key == Qt::Key_Backtab) && !edit->Commit())
+    if (!enter && !tab)
+        return QStyledItemDelegate::eventFilter(editor, event);
+    if (edit && !edit->Commit())
         return true;
-    if (enter) {
-        emit commitData(static_cast<QWidget*>(editor));
-        emit closeEditor(static_cast<QWidget*>(editor), EditNextItem);
-        return true;
-    }
-    return QStyledItemDelegate::eventFilter(editor, event);
+    // The entry is taken, and the keys go on as they do over cells that are not being edited.
+    emit commitData(static_cast<QWidget*>(editor));
+    emit closeEditor(static_cast<QWidget*>(editor), NoHint);
+    if (tab || CDialog::EnterMovesOn(m_grid))
+        m_grid->focusNextPrevChild(!back);
+    return true;
 }
 
 void GridHeader::paintSection(QPainter* painter, const QRect& rect, int section) const

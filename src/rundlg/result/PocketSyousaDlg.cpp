@@ -39,6 +39,13 @@ CPocketSyousaDlg::CPocketSyousaDlg(QWidget* parent) : CDialog("ポケット量�
     m_btnWord.onClick = [this] { RequestPrint(m_pCase, PRNMODE_POCKET, true); };
 }
 
+void CPocketSyousaDlg::SetCase(CCase* pCase)
+{
+    if (pCase != m_pCase)
+        m_shownSoil.reset();
+    m_pCase = pCase;
+}
+
 void CPocketSyousaDlg::DoDataExchange(CDataExchange& dx)
 {
     dx(m_mode, Pocket().m_nMode);
@@ -54,6 +61,7 @@ void CPocketSyousaDlg::OnShowWindow(bool show)
         CSpPocketLine::SetShowDlg(true);
         m_editGrad.SetEnable(Pocket().m_nMode == CPocket::kLowerEnd);
         UpdatePocketLine();
+        TakeSoil();
         JudgeAndShow();
     }
     SendRefresh();
@@ -70,6 +78,7 @@ void CPocketSyousaDlg::ChooseMode(int mode)
     Pocket().m_nMode = mode;
     m_editGrad.SetEnable(mode == CPocket::kLowerEnd);
     UpdatePocketLine();
+    TakeSoil();
     JudgeAndShow();
     SendRefresh();
 }
@@ -78,15 +87,33 @@ void CPocketSyousaDlg::OnKillFocusGrad()
 {
     Pocket().m_dN = m_editGrad.GetValue();
     UpdatePocketLine();
+    TakeSoil();
     JudgeAndShow();
     SendRefresh();
 }
 
+const CSpPocketLine* CPocketSyousaDlg::Soil() const
+{
+    return static_cast<const CSpPocketLine*>(m_pCase->GetActiveShape(SHAPE_POCKET));
+}
+
+double CPocketSyousaDlg::SoilVolume() const
+{
+    return Soil() ? f8_45(Soil()->GetArea(), 0.001) : NO_VALUE;
+}
+
 void CPocketSyousaDlg::OnRecalc()
 {
-    const auto* soil = static_cast<const CSpPocketLine*>(m_pCase->GetActiveShape(SHAPE_POCKET));
-    Pocket().m_dV = soil ? f8_45(soil->GetArea(), 0.001) : NO_VALUE;
+    Pocket().m_dV = SoilVolume();
     JudgeAndShow();
+}
+
+void CPocketSyousaDlg::TakeSoil()
+{
+    const Points shown = Soil() ? Soil()->m_Polygon : Points();
+    if (!HasValue(Pocket().m_dV) || (m_shownSoil && *m_shownSoil != shown))
+        Pocket().m_dV = SoilVolume();
+    m_shownSoil = shown;
 }
 
 void CPocketSyousaDlg::OnMouse()
