@@ -8,10 +8,14 @@
 #include "print/InsAll3.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 QString TemplateFolder()
 {
-    return QCoreApplication::applicationDirPath() + "/PrnFiles/";
+    const QString beside = QCoreApplication::applicationDirPath() + "/PrnFiles/";
+    const QString installed = QCoreApplication::applicationDirPath() + "/../share/zelstage/PrnFiles/";
+    return QFileInfo(beside).isDir() || !QFileInfo(installed).isDir() ? beside : QDir::cleanPath(installed) + '/';
 }
 
 CStg1RepEngine* CStageBase::GetRepEngine() const

@@ -118,5 +118,6 @@ protected:
     int m_nFigureMode = 1;
 };
 
-// The folder of the page templates, beside the program; it ends in a separator.
+// The folder of the page templates: beside the program, as in the build, or in share/zelstage/ of the prefix that it
+// is installed in. It ends in a separator.
 QString TemplateFolder();
