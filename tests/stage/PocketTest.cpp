@@ -137,7 +137,8 @@ TEST(PocketCheck, PicksTheSoilOrItsLowerEndInTheView)
     OpenPocket(host);
     Enter(FindField(dialog, "不安定土塊量"), "3");
     Click(dialog, "不安定土塊をマウスで囲む");
-    EXPECT_EQ(host.Case().m_Pocket.m_dV, 3) << "a volume of the user's own stays";
+    // A volume typed for one soil is none of the other's.
+    EXPECT_EQ(host.Case().m_Pocket.m_dV, f8_45(PolygonArea(host.Case().m_Pocket.m_Polygon), 0.001));
     host.TakeIds();
     Click(dialog, "閉じる");
     EXPECT_FALSE(dialog.isVisible());
