@@ -83,13 +83,6 @@ double LineHeight(const Points& line, double x)
     return height;
 }
 
-double LevelledHeight(const Points& line, double x)
-{
-    if (line.empty())
-        return NO_VALUE;
-    return ValueOr(LineHeight(line, x), x <= line.front().x ? line.front().y : line.back().y);
-}
-
 double PolygonArea(const Points& polygon)
 {
     double twice = 0;
