@@ -1,7 +1,6 @@
 // The first pages of the detail (syosai) of a state: its result, and for a search the conditions and the list of the
 // trial arcs. The field array is sized here for the whole detail of the state.
 #include "core/model/Case.h"
-#include "core/slope/CalcDriver.h"
 #include "report/slope/SlopeState.h"
 
 namespace {

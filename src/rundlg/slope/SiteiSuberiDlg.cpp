@@ -1,6 +1,5 @@
 #include "rundlg/slope/SiteiSuberiDlg.h"
 
-#include "common/GridCells.h"
 #include "common/HostMessages.h"
 #include "core/numbers/Angle.h"
 #include "core/numbers/Rounding.h"
