@@ -34,11 +34,6 @@ double Rounded(double value, int unit)
     return HasValue(value) ? f8_45(value, DecimalStep(CUnitFilter::ValidDigit(unit))) : NO_VALUE;
 }
 
-double RoundedTan(double degrees)
-{
-    return HasValue(degrees) ? Rounded(std::tan(Radians(degrees)), kTanUnit) : NO_VALUE;
-}
-
 double RoundedAngle(double tangent)
 {
     return HasValue(tangent) ? Rounded(Degrees(std::atan(tangent)), kAngleUnit) : NO_VALUE;
