@@ -6,11 +6,6 @@
 namespace {
 constexpr double kTiny = 1.0e-9;
 
-double Cross(CDPoint a, CDPoint b)
-{
-    return a.x * b.y - a.y * b.x;
-}
-
 double HeightOnSegment(CDPoint a, CDPoint b, double x)
 {
     return x == b.x ? b.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
