@@ -13,11 +13,6 @@ CStage3::~CStage3()
     CStage3::ClearDlg();
 }
 
-CEnkoKeijouDlg* CStage3::GetEnkoKeijouDlg() const
-{
-    return m_pEnkoKeijouDlg;
-}
-
 void CStage3::ResetEnkoKeijouDlgHandle()
 {
     m_pEnkoKeijouDlg = nullptr;

@@ -27,8 +27,6 @@ public:
     void Command311(); // which trials the search lists
     void Command314(); // the search over circular arcs
 
-    // The open arc-centre range dialog, or none.
-    CEnkoKeijouDlg* GetEnkoKeijouDlg() const;
     // The dialog is closing, and deletes itself.
     void ResetEnkoKeijouDlgHandle();
 

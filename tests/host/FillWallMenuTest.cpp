@@ -1,5 +1,5 @@
 // The wall on fill is reached from the menu and edits the design's own wall.
-#include "host/Window.h"
+#include "Window.h"
 
 TEST_F(Window, TheMenuOpensTheWallOnFillOfTheDesign)
 {

@@ -1,5 +1,5 @@
+#include "Window.h"
 #include "core/wall/CalcRet.h"
-#include "host/Window.h"
 #include "report/PrintModes.h"
 
 #include <QThread>

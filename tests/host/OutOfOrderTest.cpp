@@ -1,6 +1,6 @@
 // The main window used out of order: cases switched, deleted and recalculated while a dialog that stays open beside
 // the view, or a pick with the mouse, holds on to the case.
-#include "host/Window.h"
+#include "Window.h"
 
 #include "core/wall/CalcRet.h"
 #include "print/InsAll3.h"

@@ -1,6 +1,6 @@
 // The result dialogs in the main window: the pocket check, which picks in the view, and the comparison table.
+#include "Window.h"
 #include "core/wall/CalcRet.h"
-#include "host/Window.h"
 
 TEST_F(Window, ThePocketCheckTakesTheLowerEndOfTheSoilFromTheView)
 {

@@ -1,5 +1,5 @@
+#include "Window.h"
 #include "host/PastedRows.h"
-#include "host/Window.h"
 
 using ShapeEntry = Window;
 

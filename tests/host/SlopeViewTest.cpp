@@ -1,6 +1,6 @@
 // The slope stage in the real view: the arc-centre range picked with the mouse, and the search's results drawn.
+#include "Window.h"
 #include "common/GridCells.h"
-#include "host/Window.h"
 #include "rundlg/slope/EnkoKeijouDlg.h"
 
 namespace {

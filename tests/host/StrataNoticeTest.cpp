@@ -1,4 +1,4 @@
-#include "host/Window.h"
+#include "Window.h"
 
 using StrataNotice = Window;
 

@@ -1,5 +1,5 @@
 // The table of allowable stresses that the stress check picks from is edited from the menu.
-#include "host/Window.h"
+#include "Window.h"
 
 TEST_F(Window, TheMenuEditsTheTableOfAllowableStresses)
 {

@@ -4,21 +4,6 @@
 
 using testing::ElementsAre;
 
-namespace {
-
-// The blocks of a template in the order they were emitted, with "|" where a page break came before.
-QStringList Blocks(const Report& report, const QString& templateName)
-{
-    QStringList blocks;
-    for (const print::Emission& emission : report.writer.Emissions()) {
-        if (emission.templ == templateName)
-            blocks << (emission.afterBreak ? "|" : "") + emission.blocks;
-    }
-    return blocks;
-}
-
-} // namespace
-
 TEST(StressList, PrintsAPageForEachLoadCaseWithItsStemAndToe)
 {
     TestHost host;
@@ -31,7 +16,7 @@ TEST(StressList, PrintsAPageForEachLoadCaseWithItsStemAndToe)
     report.SavePictures("StressList");
     EXPECT_EQ(report.PageCount(), 4); // 常時, 常時(堆積時), 地震時, 地震時(堆積時)
     EXPECT_THAT(report.Field("OuryokuList.qfm", 0), ElementsAre("常時", "常時(堆積時)", "地震時", "地震時(堆積時)"));
-    const QStringList blocks = Blocks(report, "OuryokuList.qfm");
+    const QStringList blocks = report.Blocks("OuryokuList.qfm");
     EXPECT_EQ(blocks.mid(0, 5), QStringList({"0", "1", "2", "2", "3"}));
     EXPECT_EQ(blocks.count("|0"), 3);
     EXPECT_EQ(blocks.count("11"), 8);
@@ -56,7 +41,7 @@ TEST(DetailChapter, PrintsTheCandidateWithItsImpactDataAndCosts)
     Report report(host, PRNMODE_SYOSAI);
     report.SavePictures("Detail-catch-wall");
     EXPECT_EQ(report.PageCount(), 1);
-    EXPECT_THAT(Blocks(report, "TrialDetail.qfm"),
+    EXPECT_THAT(report.Blocks("TrialDetail.qfm"),
                 ElementsAre("0", "2", "3", "4", "4", "8", "4", "4", "4", "8", "4", "4", "8", "6"));
     EXPECT_EQ(report.Field("TrialDetail.qfm", 19).at(0), QString::number(ret.m_ImpactRet.m_dFsm, 'f', 1));
     // The factor against sliding is cut, never rounded up to the one required.
@@ -85,12 +70,12 @@ TEST(DetailChapter, WithoutImpactAndFenceShowsDashesAndPrintsUnitsAsPowers)
     site.m_bMarume1000 = false;
 
     Report report(host, PRNMODE_SYOSAI);
-    EXPECT_EQ(Blocks(report, "TrialDetail.qfm").mid(0, 3), QStringList({"0", "1", "3"}));
+    EXPECT_EQ(report.Blocks("TrialDetail.qfm").mid(0, 3), QStringList({"0", "1", "3"}));
     EXPECT_EQ(report.Field("TrialDetail.qfm", 12).at(0), "－");
     EXPECT_EQ(report.Field("TrialDetail.qfm", 32).at(0), "－");
     EXPECT_THAT(report.Field("TrialDetail.qfm", 112), testing::IsSupersetOf({"18N/mm²", "m³/h", "m25 厚20cm m"}));
     EXPECT_FALSE(report.Field("TrialDetail.qfm", 112).contains("少量"));
-    EXPECT_FALSE(Blocks(report, "TrialDetail.qfm").contains("8"));
+    EXPECT_FALSE(report.Blocks("TrialDetail.qfm").contains("8"));
     EXPECT_EQ(report.Field("TrialDetail.qfm", 0).at(0), "※ 偏心距離eが、底版後方内で収まっているため、OKと判定した。");
     EXPECT_EQ(report.Field("TrialDetail.qfm", 56).at(0), "※");
 }
@@ -102,7 +87,7 @@ TEST(StressList, LeavesOutWhatWasNotChecked)
     host.Open("two-plans", {{"cases.0.stress.stem", "null"}, {"cases.0.stress.toe", "[0.0, 5.0]"}});
     CStageManage::SetPrintDataNum(host.Case().GetExamIndex());
     Report report(host, PRNMODE_OURYOKU, {PRNCHK_OURYOKU});
-    const QStringList blocks = Blocks(report, "OuryokuList.qfm");
+    const QStringList blocks = report.Blocks("OuryokuList.qfm");
     EXPECT_EQ(blocks.mid(0, 6), QStringList({"0", "9", "10", "10", "3", "11"}));
     EXPECT_EQ(blocks.mid(8, 3), QStringList({"11", "12", "14"}));
     EXPECT_THAT(report.Field("OuryokuList.qfm", 9).mid(0, 2), ElementsAre(testing::Ne("底版外"), "底版外"));

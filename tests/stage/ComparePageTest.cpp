@@ -20,15 +20,6 @@ void CompareFirst(TestHost& host, int count)
     compare.CompOrder();
 }
 
-// The blocks of the comparison, with a bar where the page breaks.
-QStringList Blocks(const Report& report)
-{
-    QStringList blocks;
-    for (const print::Emission& emission : report.writer.Emissions())
-        blocks << (emission.afterBreak ? "|" : "") + emission.blocks;
-    return blocks;
-}
-
 } // namespace
 
 TEST(ComparePage, PutsThreePlansToAPageInTheUsersOrder)
@@ -47,7 +38,7 @@ TEST(ComparePage, PutsThreePlansToAPageInTheUsersOrder)
     Report four(host, -1, {PRNCHK_HIKAKU});
     four.SavePictures("CompareImpact");
     EXPECT_EQ(four.PageCount(), 2);
-    EXPECT_THAT(Blocks(four), ElementsAre("0", "1", "11", "4", "2", "12", "4", "3", "13", "4", "|0", "1", "11", "5"));
+    EXPECT_THAT(four.Blocks(), ElementsAre("0", "1", "11", "4", "2", "12", "4", "3", "13", "4", "|0", "1", "11", "5"));
     EXPECT_THAT(four.Field("Compare.qfm", 0), ElementsAre("1", "2", "3", "4"));
     EXPECT_EQ(four.Field("Compare.qfm", 6).first(), ""); // no wall of this kind has W1
     EXPECT_THAT(four.Field("Compare.qfm", 23), ElementsAre("", "", "", ""));

@@ -44,6 +44,17 @@ public:
         return texts;
     }
 
+    // The blocks of each call in order, with "|" before those after a page break: of one template, or of all.
+    QStringList Blocks(const QString& templateName = {}) const
+    {
+        QStringList blocks;
+        for (const print::Emission& emission : writer.Emissions()) {
+            if (templateName.isEmpty() || emission.templ == templateName)
+                blocks << (emission.afterBreak ? "|" : "") + emission.blocks;
+        }
+        return blocks;
+    }
+
     // The picture frames into which the figure callback draws next to nothing.
     QStringList EmptyFrames()
     {

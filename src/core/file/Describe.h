@@ -7,11 +7,15 @@
 
 #include <map>
 
-// The constants and the conditions of a wall (DescribeConditions.cpp)
+// The constants, the soils and the strata (DescribeConstants.cpp)
 Codec Describe(CProperty& constants);
 Codec Describe(Slicing& slicing);
 Codec Describe(CGeology& soil);
 Codec Describe(CTisoProp& stratum);
+// A set of allowable stresses, of the constants' table and of a wall's stress check.
+Codec Describe(COuryoku& allowable);
+
+// The conditions of a wall (DescribeConditions.cpp)
 Codec Describe(CFormCond& forms);
 Codec Describe(CDigShave& excavation, const CProperty& constants);
 Codec Describe(CCalcCond& earthPressure);

@@ -133,7 +133,7 @@ Codec DescribeSearch(CStg1RepEngine& engine)
                                  {"unused", Tuple(unused)}});
         return Record(keys);
     });
-    return {[=, &engine](const Input& input) {
+    return {[=](const Input& input) {
                 mode.ReadIfThere(input["mode"]);
                 all.read(input);
             },

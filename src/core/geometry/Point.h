@@ -34,3 +34,9 @@ public:
 
 // The vertices of a polyline, or of a polygon without its first vertex repeated.
 using Points = std::vector<CDPoint>;
+
+// The cross product of two vectors: positive when b turns counter-clockwise from a, 0 when they are parallel.
+constexpr double Cross(const CDPoint& a, const CDPoint& b)
+{
+    return a.x * b.y - a.y * b.x;
+}

@@ -6,11 +6,6 @@
 namespace {
 constexpr double kTiny = 1.0e-9;
 
-double Cross(CDPoint a, CDPoint b)
-{
-    return a.x * b.y - a.y * b.x;
-}
-
 double HeightOnSegment(CDPoint a, CDPoint b, double x)
 {
     return x == b.x ? b.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
@@ -81,13 +76,6 @@ double LineHeight(const Points& line, double x)
             height = std::max(height, a.x == b.x ? std::max(a.y, b.y) : HeightOnSegment(a, b, x));
     }
     return height;
-}
-
-double LevelledHeight(const Points& line, double x)
-{
-    if (line.empty())
-        return NO_VALUE;
-    return ValueOr(LineHeight(line, x), x <= line.front().x ? line.front().y : line.back().y);
 }
 
 double PolygonArea(const Points& polygon)

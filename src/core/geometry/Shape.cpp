@@ -90,11 +90,11 @@ CDPoint CShape::GetCrossPoint(CDPoint from, double radians, double beyond) const
     for (int i = 0; from.IsSet() && i < EdgeCount(); ++i) {
         const CDPoint start = GetAt(i) - from;
         const CDPoint edge = EdgeEnd(i) - GetAt(i);
-        const double cross = ray.x * edge.y - ray.y * edge.x;
+        const double cross = Cross(ray, edge);
         if (std::abs(cross) < kSlack)
             continue;
-        const double alongRay = (start.x * edge.y - start.y * edge.x) / cross;
-        const double alongEdge = (start.x * ray.y - start.y * ray.x) / cross;
+        const double alongRay = Cross(start, edge) / cross;
+        const double alongEdge = Cross(start, ray) / cross;
         if (alongEdge >= -kSlack && alongEdge <= 1 + kSlack && alongRay > std::max(beyond, 0.001))
             nearest = std::min(nearest, alongRay);
     }

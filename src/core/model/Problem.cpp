@@ -1,5 +1,6 @@
 #include "core/model/Problem.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -24,4 +25,10 @@ ProblemSink::ProblemSink(std::function<void(const QString&)> receive)
 ProblemSink::~ProblemSink()
 {
     currentSink = m_previous;
+}
+
+QString FirstOf(std::initializer_list<QString> problems)
+{
+    const auto found = std::ranges::find_if_not(problems, &QString::isEmpty);
+    return found == problems.end() ? QString() : *found;
 }

@@ -1,5 +1,6 @@
 #include "core/numbers/Rounding.h"
 
+#include "core/numbers/Angle.h"
 #include "platform/base/NoValue.h"
 
 #include <algorithm>
@@ -95,4 +96,11 @@ int CUnitFilter::IsEnableSIUnit()
 void CUnitFilter::EnableSIUnit(int on)
 {
     siUnitsOn = on;
+}
+
+double RoundedTan(double degrees)
+{
+    constexpr int kTanUnit = 11;
+    return HasValue(degrees) ? f8_45(std::tan(Radians(degrees)), DecimalStep(CUnitFilter::ValidDigit(kTanUnit)))
+                             : NO_VALUE;
 }

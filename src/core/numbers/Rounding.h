@@ -27,3 +27,7 @@ public:
     static int IsEnableSIUnit();
     static void EnableSIUnit(int on);
 };
+
+// tan φ of an angle in degrees, at the decimals of its unit whether or not RoundUnit is switched on: the value that is
+// shown, printed and calculated on. A missing angle gives a missing value.
+double RoundedTan(double degrees);

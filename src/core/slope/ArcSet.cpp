@@ -1,17 +1,12 @@
 #include "core/slope/ArcSet.h"
 
 #include "core/geometry/Polyline.h"
+#include "core/model/Problem.h"
 
 namespace {
 
 // In pitches: an end that is a whole number of pitches away is reached, whatever its last bits.
 constexpr double kReach = 1e-6;
-
-QString FirstOf(std::initializer_list<QString> problems)
-{
-    const auto found = std::ranges::find_if_not(problems, &QString::isEmpty);
-    return found == problems.end() ? QString() : *found;
-}
 
 QString Unless(bool satisfied, const char* problem)
 {

@@ -4,6 +4,8 @@
 #include "core/slope/RepMeshPoint.h"
 #include "platform/base/FieldSpec.h"
 
+#include <QString>
+
 class CRepeateKey
 {
 public:
@@ -21,6 +23,9 @@ public:
 
     bool LimitsFs() const { return m_bFs && HasValue(m_dFs); }
     bool LimitsDepth() const { return m_bDepth && HasValue(m_dDepth); }
+    // The limits as the dialog and the report state them: "Fs < 1.200", "深度 > 2.0m".
+    QString FsLimitText() const { return QString::asprintf("Fs < %.3f", m_dFs); }
+    QString DepthLimitText() const { return QString::asprintf("深度 > %.1fm", m_dDepth); }
 
     // Whether a trial competes for the minimum of a situation. The limit on the factor has no say in that.
     bool Counts(const CRepMeshPoint& trial, int situation) const

@@ -67,7 +67,6 @@ public:
     const SliceForces& GetTotals() const { return m_totals; }
     double GetTotalA() const;
     double GetTotalL() const;
-    double GetTotalW() const { return m_totals.w; }
     double GetTotalN() const { return m_totals.n; }
     double GetTotalU() const { return m_totals.u; }
     double GetTotalS(int = 0) const { return m_totals.s; }

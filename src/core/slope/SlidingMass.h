@@ -13,8 +13,6 @@ struct SlidingMass {
     double leftCrack = 0.0; // the height of the vertical that closes an end which stays below the ground
     double rightCrack = 0.0;
     int stretches = 0; // of the whole surface, below the ground
-
-    bool Overhangs() const { return leftCrack > 0.0 || rightCrack > 0.0; }
 };
 
 SlidingMass FindMass(const SlopeSection& section, std::span<const SlipPiece> path);

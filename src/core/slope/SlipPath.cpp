@@ -9,11 +9,6 @@ constexpr double kStraight = 1e-4;    // m; three points that bulge less than th
 constexpr double kAboveCentre = 1e-3; // m; how far an end typed to the millimetre may overshoot a half-circle
 constexpr double kDrawingStep = Radians(1.0);
 
-double Cross(const CDPoint& a, const CDPoint& b)
-{
-    return a.x * b.y - a.y * b.x;
-}
-
 std::optional<SlipCircle> CircleThrough(const CDPoint& a, const CDPoint& b, const CDPoint& c)
 {
     const CDPoint u = b - a;

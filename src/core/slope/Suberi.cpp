@@ -9,7 +9,7 @@ namespace {
 // m; an end this near the ground is on it, as nearly as a drawing is read.
 constexpr double kOnGround = 0.05;
 
-int showABC = 1;
+const int showABC = 1;
 
 QString EndProblem(const CDPoint& end, const Points& ground)
 {
@@ -121,11 +121,6 @@ void CSpSuberi::SnapEndsTo(const Points& ground)
 int CSpSuberi::GetShowABC()
 {
     return showABC;
-}
-
-void CSpSuberi::SetShowABC(int show)
-{
-    showABC = show;
 }
 
 CSpSuberiWork::CSpSuberiWork(const SlipCircle& circle, const SlidingMass& mass)

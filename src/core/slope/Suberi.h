@@ -46,7 +46,6 @@ public:
 
     // Whether the auxiliary slip surfaces are labelled A, B and C.
     static int GetShowABC();
-    static void SetShowABC(int show);
 
 private:
     SlipPath m_path; // empty for an entered surface

@@ -13,12 +13,6 @@ constexpr auto kConstantsDialog = "その他定数の設定";
 constexpr auto kEarthDialog = "土圧算出条件";
 constexpr auto kImpactDialog = "衝撃力と崩壊土砂量の設定";
 
-QString FirstOf(std::initializer_list<QString> problems)
-{
-    const auto found = std::ranges::find_if_not(problems, &QString::isEmpty);
-    return found == problems.end() ? QString() : *found;
-}
-
 bool Passes(const QString& problem)
 {
     return problem.isEmpty() || ReportProblem(problem);

@@ -1,5 +1,4 @@
 // Load case 5: the collapsed soil at rest behind the wall and the fence.
-#include "core/numbers/Angle.h"
 #include "core/wall/Loading.h"
 #include "core/wall/Profile.h"
 

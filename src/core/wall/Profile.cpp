@@ -38,7 +38,7 @@ void Extend(Points& line, const CDPoint& point)
             return;
         if (line.size() > 1) {
             const CDPoint last = line.back() - line[line.size() - 2];
-            const double turn = last.x * step.y - last.y * step.x;
+            const double turn = Cross(last, step);
             if (std::abs(turn) <= kTiny * (length + std::abs(last.x) + std::abs(last.y))) {
                 // Also a segment that doubles back, which would leave a spike without area.
                 line.pop_back();
@@ -185,7 +185,7 @@ PolygonMeasure MeasurePolygon(const Points& polygon)
     for (std::size_t i = 2; i < polygon.size(); ++i) {
         const CDPoint a = polygon[i - 1] - origin;
         const CDPoint b = polygon[i] - origin;
-        const double cross = a.x * b.y - a.y * b.x;
+        const double cross = Cross(a, b);
         twiceArea += cross;
         moment = moment + (a + b) * cross;
     }

@@ -167,12 +167,6 @@ void CDC::Draw(const QPainterPath& logical, const CBrush& brush)
     m_painter->drawPath(path);
 }
 
-void CDC::LineTo(QPointF point)
-{
-    Polyline(QPolygonF() << m_position << point);
-    m_position = point;
-}
-
 void CDC::Polyline(const QPolygonF& points)
 {
     QPainterPath path;

@@ -88,7 +88,6 @@ public:
     CFont SelectObject(const CFont& font);
     CBrush SelectBrush(const CBrush& brush);
     int GetMapMode() const { return m_state.mapMode; }
-    int GetTextAlign() const { return m_state.textAlign; }
 
     // Keeps all of the above and the clipping.
     int SaveDC();
@@ -105,8 +104,6 @@ public:
     // The logical size of a screen pixel (1/96 inch).
     double Pixel() const { return m_dpi / kScreenDpi / Scale(); }
 
-    void MoveTo(QPointF point) { m_position = point; }
-    void LineTo(QPointF point);
     void Polyline(const QPolygonF& points);
     void Polygon(const QPolygonF& points);
     void Rectangle(const CRect& rect);
@@ -134,5 +131,4 @@ private:
     XorMarks* m_marks;
     State m_state;
     std::vector<State> m_saved;
-    QPointF m_position;
 };

@@ -14,7 +14,5 @@ struct CRect {
 
     double Width() const { return right - left; }
     double Height() const { return bottom - top; }
-    QSizeF Size() const { return {Width(), Height()}; }
     QPointF CenterPoint() const { return {(left + right) / 2, (top + bottom) / 2}; }
-    void NormalizeRect() { *this = From(Normalized()); }
 };

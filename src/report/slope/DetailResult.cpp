@@ -1,7 +1,6 @@
 // The first pages of the detail (syosai) of a state: its result, and for a search the conditions and the list of the
 // trial arcs. The field array is sized here for the whole detail of the state.
 #include "core/model/Case.h"
-#include "core/slope/CalcDriver.h"
 #include "report/slope/SlopeState.h"
 
 namespace {
@@ -138,8 +137,8 @@ void CStageManage::SetInsatuDetail_2_CalcRepeat(int nState)
     sheet.Emit(6, kKeepWithNext);
 
     const CRepeateKey& key = *engine.GetRepKeyPtr();
-    sheet[312] = key.LimitsFs() ? QString::asprintf("Fs < %.3lf", key.m_dFs) : "すべて出力";
-    sheet[313] = key.LimitsDepth() ? QString::asprintf("深度 > %.1lfm", key.m_dDepth) : "すべて出力";
+    sheet[312] = key.LimitsFs() ? key.FsLimitText() : "すべて出力";
+    sheet[313] = key.LimitsDepth() ? key.DepthLimitText() : "すべて出力";
     sheet[330] = key.m_bOverhang ? "オーバーハング除外" : "";
     const int heading = nState == kEarthquake ? 9 : 8;
     sheet[9] = "";

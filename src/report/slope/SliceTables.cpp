@@ -3,6 +3,7 @@
 #include "core/geometry/TisoPoly.h"
 #include "core/model/Case.h"
 #include "core/numbers/Angle.h"
+#include "core/numbers/Rounding.h"
 #include "print/InsAll3.h"
 #include "report/slope/InsatuLine.h"
 #include "report/slope/SlopeState.h"

@@ -1,7 +1,6 @@
 #include "report/slope/SlopeState.h"
 
 #include "core/model/Case.h"
-#include "core/numbers/Angle.h"
 #include "core/numbers/Rounding.h"
 
 namespace {
@@ -69,14 +68,6 @@ QString FactorText(double fs, const QString& none)
 QString PlannedText(double planned)
 {
     return OrDash(NIn(planned, 4, 63));
-}
-
-double RoundedTan(double degrees)
-{
-    const int previous = CUnitFilter::EnableRoundValue(1);
-    const double tanPhi = CUnitFilter::RoundUnit(std::tan(Radians(degrees)), kTanUnit);
-    CUnitFilter::EnableRoundValue(previous);
-    return tanPhi;
 }
 
 QString TanText(double tanPhi)

@@ -49,8 +49,7 @@ int SlopeVerdict(double fs, double planned);
 QString FactorText(double fs, const QString& none = "－");
 // A planned factor, or "－".
 QString PlannedText(double planned);
-// tanφ of an angle in degrees, rounded as the page shows it, to six decimals.
-double RoundedTan(double degrees);
+// tanφ, as RoundedTan gives it, to its decimals.
 QString TanText(double tanPhi);
 // The end of the line that defines U, by the case's formula.
 QString WaterForceText(int formula);

@@ -1,6 +1,5 @@
 // Chapter 3 of the stability report: where the earth pressure acts, the trial wedges, the weights of the governing
 // wedge and its earth-pressure formula. The list of trial wedges also serves chapters 8 and 9 and the wall on fill.
-#include "core/model/Case.h"
 #include "report/figures/Figures.h"
 #include "report/stability/Wedge.h"
 

@@ -1,6 +1,5 @@
 // Chapter 6 of the stability report: the forces on the wall, their resultant and the checks of sliding, overturning
 // and bearing, and before them in load case 4 the force of the moving soil.
-#include "core/model/Case.h"
 #include "report/stability/Wedge.h"
 
 namespace {

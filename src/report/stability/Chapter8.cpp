@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int kSurchargeBase[] = {321, 328, 333};
-
 // The weights of the blocks of a wedge of load case 5, whose soil may be ground (γ) and collapsed soil (γd), each
 // above and below the water. Returns the number of the weight block, or −1 for a wedge that has none.
 int PutDepositWeights(const Sheet& sheet, const AnteiCase& subject, const std::vector<DOATU_BUBUN>& blocks,

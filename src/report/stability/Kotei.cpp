@@ -20,8 +20,7 @@ void PutConditions(const Sheet& sheet, const CKotei& kotei, const CAntei& result
     sheet[57] = kDash;
     sheet[59] = "考慮しない";
     sheet[60] = kDash;
-    sheet[62] =
-        QString::asprintf("%.0lf～%.0lf(増分ピッチ %.0lf)", kotei.m_dWedgeStart, kotei.m_dWedgeEnd, kotei.m_dAngle);
+    sheet[62] = OmegaRangeText(false, kotei.m_dWedgeStart, kotei.m_dWedgeEnd, kotei.m_dAngle);
     sheet[64] = "擁壁底面";
     sheet[70] = NIn(kotei.m_dH0, 7, 62);
     sheet[71] = NIn(kotei.m_dBB, 7, 62);

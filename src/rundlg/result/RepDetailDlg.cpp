@@ -3,7 +3,6 @@
 #include "common/GridCells.h"
 #include "common/HostMessages.h"
 #include "core/numbers/Format.h"
-#include "core/numbers/Rounding.h"
 #include "core/wall/CalcRet.h"
 #include "report/PrintModes.h"
 #include "rundlg/result/CostRows.h"

@@ -106,9 +106,9 @@ void CRepEnkoCalcDlg::DispCondition()
     const CRepeateKey& key = *m_pEngine->GetRepKeyPtr();
     QStringList parts;
     if (key.LimitsFs())
-        parts << QString::asprintf("Fs < %.3f", key.m_dFs);
+        parts << key.FsLimitText();
     if (key.LimitsDepth())
-        parts << QString::asprintf("深度 > %.1fm", key.m_dDepth);
+        parts << key.DepthLimitText();
     if (key.m_bOverhang)
         parts << "ｵｰﾊﾞｰﾊﾝｸﾞ除外";
     m_staticCond.SetPlainText(parts.join(", "));

@@ -1,6 +1,5 @@
 #include "rundlg/slope/SiteiSuberiDlg.h"
 
-#include "common/GridCells.h"
 #include "common/HostMessages.h"
 #include "core/numbers/Angle.h"
 #include "core/numbers/Rounding.h"
@@ -33,11 +32,6 @@ bool Changed(double field, double stored)
 double Rounded(double value, int unit)
 {
     return HasValue(value) ? f8_45(value, DecimalStep(CUnitFilter::ValidDigit(unit))) : NO_VALUE;
-}
-
-double RoundedTan(double degrees)
-{
-    return HasValue(degrees) ? Rounded(std::tan(Radians(degrees)), kTanUnit) : NO_VALUE;
 }
 
 double RoundedAngle(double tangent)
