@@ -2,6 +2,7 @@
 // lead to their results, and a dialog that is only looked at keeps them.
 #include "common/GridCells.h"
 #include "core/file/DesignFile.h"
+#include "report/PrintChoices.h"
 #include "support/Report.h"
 
 TEST(HeldDecimals, TheFormulaOfTheResistanceClosesOnTheCohesionOfTheFile)
@@ -69,4 +70,33 @@ TEST(HeldDecimals, ADialogThatIsOnlyLookedAtKeepsEveryDigit)
     EXPECT_EQ(SpreadGetText(FindGrid(search), 1, 1), "4.1235");
     Click(search, "OK");
     EXPECT_EQ(held().toStdString(), before.toStdString());
+}
+
+// Inputs with all the decimals that the file keeps still fit their columns and lines, in every chapter.
+TEST(HeldDecimals, EveryChapterHasRoomForThem)
+{
+    TestHost host;
+    host.Open("two-plans", {{"cases.0.earth_pressure.gamma", "19.0512"},
+                            {"cases.0.earth_pressure.phi", "30.0412"},
+                            {"cases.0.earth_pressure.c", "3.0412"},
+                            {"cases.0.strata.0.c", "12.3456"},
+                            {"cases.0.strata.0.phi", "31.2345"},
+                            {"cases.0.strata.0.gamma", "18.7654"},
+                            {"cases.0.strata.1.gamma", "21.7654"},
+                            {"cases.0.strata.1.mu", "0.6123"},
+                            {"cases.0.wall.N1", "0.5125"},
+                            {"cases.0.pocket.K", "0.8125"},
+                            {"cases.0.excavation.n1", "0.3125"},
+                            {"constants.kh", "0.1525"},
+                            {"constants.gamma_concrete", "23.0125"},
+                            {"constants.gamma_water", "9.8125"}});
+    const PrintFlags available = AvailableChapters(host.Case());
+    std::vector<int> flags;
+    for (int flag = 0; flag < CCase::kPrnChkCount; ++flag) {
+        if (available[flag])
+            flags.push_back(flag);
+    }
+    Report report(host, PRNMODE_SELECT, flags);
+    report.ExpectSoundPages("HeldDecimalsEveryChapter");
+    EXPECT_TRUE(report.Text().contains("19.0512 × ")) << "the wedge's weight takes γ as the file gives it";
 }
