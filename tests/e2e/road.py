@@ -181,6 +181,13 @@ class Section:
         time.sleep(0.25)
 
 
+def pick(wid, points):
+    """Clicks these world points of the section, in the area that the site dialog set."""
+    section = Section(wid, -5, 45, -10, 25)
+    for x, y in points:
+        section.click(x, y)
+
+
 def step(name):
     STEP[0] = name
     print(f"-- {name}", flush=True)
@@ -293,9 +300,7 @@ def road():
     step("stratum line by mouse")
     menu("b", 2)
     time.sleep(0.8)
-    section = Section(main, -5, 45, -10, 25)
-    for x, y in [(-5.3, -2), (11, -2), (18, 2.5), (29, 11), (45.3, 14)]:
-        section.click(x, y)
+    pick(main, [(-5.3, -2), (11, -2), (18, 2.5), (29, 11), (45.3, 14)])
     shot("03-stratum")
     keys("Return")
     no_message()
@@ -458,9 +463,7 @@ def road():
     shot("30-pocket")
     keys("Tab", "space")  # past the choice of the way, to the mouse
     time.sleep(0.8)
-    section = Section(main, -5, 45, -10, 25)
-    for x, y in [(14, 3.0), (24, 11.4), (23, 8.5), (15.5, 2.2)]:
-        section.click(x, y)
+    pick(main, [(14, 3.0), (24, 11.4), (23, 8.5), (15.5, 2.2)])
     shot("31-pocket-soil")
     keys("Return")
     wait_window("^ポケット量の照査$")
@@ -489,9 +492,7 @@ def road():
     step("slope: a slip surface by mouse, and its safety")
     menu("s", 1)
     time.sleep(0.8)
-    section = Section(main, -5, 45, -10, 25)
-    for x, y in [(13, 2.25), (20, 1.5), (27, 8), (30, 15.2)]:
-        section.click(x, y)
+    pick(main, [(13, 2.25), (20, 1.5), (27, 8), (30, 15.2)])
     shot("34-slip")
     keys("Return")
     no_message()

@@ -60,10 +60,7 @@ TEST(CompareDlg, TicksPlansIntoTheTableAndOrdersThem)
         ClickCell(grid, 3, 2);
         EXPECT_EQ(std::pair(compare.m_nSelCase, compare.m_nSelCalcNo), std::pair(1, 0));
 
-        host.TakeIds();
-        Click(dialog, "WORD出力");
-        EXPECT_THAT(host.TakeIds(), ElementsAre(ID_HOST_PRINT));
-        EXPECT_EQ(host.Case().m_nPrnMode, PRNMODE_HIKAKU);
+        host.ExpectWordRequest(dialog, PRNMODE_HIKAKU);
     });
 
     compare = {};

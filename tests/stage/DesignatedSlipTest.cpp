@@ -122,11 +122,7 @@ TEST(DesignatedSlip, ThePlannedGroundIsJudgedAndPrintedWithTheCurrentWater)
         Inspect(dialog, "SiteiSuberiDlgPlanned");
 
         site.SetShapePoints(SHAPE_WATER, {{-5, -3}, {45, 2}});
-        host.TakeIds();
-        Click(dialog, "WORD出力");
-        EXPECT_THAT(host.TakeIds(), ElementsAre(ID_HOST_PRINT));
-        EXPECT_TRUE(site.m_bPrnWord);
-        EXPECT_EQ(site.m_nPrnMode, PRNMODE_SITEISUBERI);
+        host.ExpectWordRequest(dialog, PRNMODE_SITEISUBERI);
         EXPECT_EQ(site.m_GaitekiSuii.m_Points, site.GetSituationWater(kCompleted).m_Points);
     });
 }

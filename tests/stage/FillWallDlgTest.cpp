@@ -32,11 +32,7 @@ TEST(FillWall, ShowsTheVerdictsOfTheWallAsCalculated)
         EXPECT_EQ(SpreadGetText(grid, 3, 1), QString::number(std::max(result.m_dQ1, result.m_dQ2), 'f', 4));
         EXPECT_EQ(SpreadGetText(grid, 1, 2), NumHanteiChangeStr(result.m_nJudgeKatudo));
 
-        host.TakeIds();
-        Click(dialog, "WORD出力");
-        EXPECT_THAT(host.TakeIds(), ElementsAre(ID_HOST_PRINT));
-        EXPECT_EQ(host.Case().m_nPrnMode, PRNMODE_KOTEI);
-        EXPECT_TRUE(host.Case().m_bPrnWord);
+        host.ExpectWordRequest(dialog, PRNMODE_KOTEI);
     });
 }
 

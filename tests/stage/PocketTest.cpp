@@ -80,11 +80,7 @@ TEST(PocketCheck, JudgesTheReducedVolumeAgainstTheCapacity)
 
     exam.m_dPocketV = 8.0;
     Enter(FindField(dialog, "不安定土塊量"), "10");
-    host.TakeIds();
-    Click(dialog, "WORD出力");
-    EXPECT_THAT(host.TakeIds(), ElementsAre(ID_HOST_PRINT));
-    EXPECT_EQ(host.Case().m_nPrnMode, PRNMODE_POCKET);
-    EXPECT_TRUE(host.Case().m_bPrnWord);
+    host.ExpectWordRequest(dialog, PRNMODE_POCKET);
 }
 
 TEST(PocketCheck, RecalculatesTheVolumeFromTheEnclosedSoil)

@@ -45,13 +45,9 @@ TEST(Trial, RunsFromTheRangesToTheList)
                   EXPECT_EQ(FindGrid(list).GetMaxRows(), 2 * 3);
                   ClickCell(FindGrid(list), 5, 4);
                   EXPECT_EQ(host.Case().m_nSelCalcRet, 3);
-                  host.TakeIds();
-                  Click(list, "WORD出力");
-                  EXPECT_THAT(host.TakeIds(), ElementsAre(ID_HOST_PRINT));
+                  host.ExpectWordRequest(list, PRNMODE_TRIAL);
               });
     EXPECT_FALSE(dialog.isVisible());
-    EXPECT_TRUE(host.Case().m_bPrnWord);
-    EXPECT_EQ(host.Case().m_nPrnMode, PRNMODE_TRIAL);
     EXPECT_EQ(host.Case().m_nSelCalcRet, -1);
 }
 

@@ -61,6 +61,16 @@ struct TestHost : CHostApp, CMainWnd {
         return ids;
     }
 
+    // Presses the Word button of a dialog: the host is asked once to print, in this mode, as Word.
+    void ExpectWordRequest(QWidget& dialog, int mode)
+    {
+        TakeIds();
+        Click(dialog, "WORD出力");
+        EXPECT_THAT(TakeIds(), testing::ElementsAre(ID_HOST_PRINT));
+        EXPECT_EQ(Case().m_nPrnMode, mode);
+        EXPECT_TRUE(Case().m_bPrnWord);
+    }
+
     LRESULT SendMessage(int message, WPARAM wParam, LPARAM lParam) override
     {
         received.push_back({message == WM_COMMAND ? int(wParam) : message, wParam, lParam});
