@@ -24,7 +24,9 @@ bool ProgressWindow::Advance(std::size_t done, std::size_t total)
         if (m_sinceBegin.elapsed() < m_delayMs)
             return true;
         m_dialog = new QProgressDialog(m_titles.back(), "中止", 0, kSteps, TopWindow());
-        m_dialog->setWindowTitle(QApplication::applicationName());
+        // A title of its own, so that nobody, and no script, takes the bar for a message of the program.
+        m_dialog->setObjectName("progress");
+        m_dialog->setWindowTitle(QApplication::applicationName() + " - 処理中");
         m_dialog->setWindowModality(Qt::ApplicationModal);
         m_dialog->setAutoReset(false);
         m_dialog->setMinimumWidth(360);

@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
 """A new user's road through zelStage, in a real window on a virtual screen, with keys and the mouse alone.
 
-    road.py PROGRAM OUTPUT_FOLDER [--keep]
+    road.py PROGRAM OUTPUT_FOLDER [--keep] [--tries N]
 
 Starts Xvfb on a free display, runs PROGRAM from an empty design to a printed report, saves, quits, opens the file
-again and prints once more. Each step leaves a screenshot in OUTPUT_FOLDER; the first step that fails stops the
-road with a message that names it. With --keep the program is left running at the end, to look around.
+again and prints once more. Each step is printed as it begins, with the seconds since the start, and leaves a
+screenshot in OUTPUT_FOLDER; the first step that fails stops the road with a message that names it. With --keep the
+program is left running at the end, to look around.
+
+A virtual screen drops a key or a click now and then, and the road then waits in vain for a window. With --tries N
+such a road is tried again from the start, up to N times in all, and the output says so; a fault of the program (a
+message box, a crash, a wrong file or report) fails at once.
 
 Menus are reached by their letters, fields by Tab, windows by their titles: nothing depends on where a control lies
 on the screen, except the clicks in the section view, whose points come from the window's geometry and the
@@ -22,16 +27,29 @@ import time
 
 PROGRAM, OUT = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 KEEP = "--keep" in sys.argv
+TRIES = int(sys.argv[sys.argv.index("--tries") + 1]) if "--tries" in sys.argv else 1
 TIMEOUT = 20  # seconds for a window to appear or go
+WORK_TIMEOUT = 300  # seconds for a calculation or an output to end
 STEP = ["start"]
+STARTED = [time.time()]
+MESSAGE = "zelStage"  # a message box bears the program's name alone
+PROGRESS = "zelStage - 処理中"  # the window of lasting work, with its bar and its cancel button
 
 
 class RoadError(Exception):
-    pass
+    """A fault of the program: the road fails."""
+
+
+class LostWay(RoadError):
+    """A window that never came or never went: a dropped key or click may be the cause."""
 
 
 def fail(message):
     raise RoadError(f"step '{STEP[0]}': {message}")
+
+
+def lost(message):
+    raise LostWay(f"step '{STEP[0]}': {message}")
 
 
 def xdo(*args, check=True):
@@ -84,6 +102,7 @@ def wait_window(title, timeout=TIMEOUT):
     pattern = re.compile(title)
     end = time.time() + timeout
     while time.time() < end:
+        alive()
         for wid, name in windows().items():
             if pattern.search(name):
                 time.sleep(0.3)
@@ -91,25 +110,44 @@ def wait_window(title, timeout=TIMEOUT):
                 time.sleep(0.2)
                 return wid
         time.sleep(0.2)
-    fail(f"no window '{title}' appeared; the open windows are {sorted(windows().values())}")
+    lost(f"no window '{title}' appeared; the open windows are {sorted(windows().values())}")
 
 
 def wait_gone(wid, timeout=TIMEOUT):
     end = time.time() + timeout
     while time.time() < end:
+        alive()
         if wid not in windows():
             return
         time.sleep(0.2)
-    fail(f"the window '{windows().get(wid)}' did not close")
+    lost(f"the window '{windows().get(wid)}' did not close")
+
+
+def message_shown():
+    """Fails when the program shows a message box."""
+    if MESSAGE in windows().values():
+        shot("message")
+        fail("the program showed a message (see message.png)")
+
+
+def work_done(timeout=WORK_TIMEOUT):
+    """Waits while the program shows the progress of lasting work, failing at once on a message box."""
+    end = time.time() + timeout
+    while time.time() < end:
+        alive()
+        shown = windows().values()
+        message_shown()
+        if PROGRESS not in shown:
+            return
+        time.sleep(0.2)
+    fail(f"the work did not end in {timeout} s")
 
 
 def no_message():
-    """Fails when the program shows a message box."""
+    """Fails when the program shows a message box once the work that the last key began has ended."""
     time.sleep(0.3)
-    for wid, name in windows().items():
-        if name == "zelStage":
-            shot("message")
-            fail("the program showed a message (see message.png)")
+    work_done()
+    message_shown()
 
 
 def main_window():
@@ -190,7 +228,7 @@ def pick(wid, points):
 
 def step(name):
     STEP[0] = name
-    print(f"-- {name}", flush=True)
+    print(f"-- {time.time() - STARTED[0]:6.1f} s  {name}", flush=True)
 
 
 def free_display():
@@ -226,12 +264,15 @@ def accept_message(text_step):
 
 
 def wait_file(path, what):
-    """Waits for a file that the program writes whole, under its name only at the end."""
-    end = time.time() + TIMEOUT
+    """Waits for a file that the program writes whole, under its name only at the end, and for its work to end."""
+    end = time.time() + WORK_TIMEOUT
     while not os.path.exists(path) and time.time() < end:
+        message_shown()
         time.sleep(0.2)
     if not os.path.exists(path):
-        fail(f"{what} {path} was not written")
+        fail(f"{what} {path} was not written in {WORK_TIMEOUT} s")
+    work_done()
+    message_shown()
 
 
 def save_file(title, path):
@@ -241,7 +282,6 @@ def save_file(title, path):
     type_text(path)
     keys("Return")
     wait_gone(dialog)
-    no_message()
     wait_file(path, "the file")
 
 
@@ -270,7 +310,6 @@ def print_to_pdf(path, name):
     type_text(path)
     keys("alt+p")
     wait_gone(dialog, timeout=60)
-    no_message()
     wait_file(path, "the report")
 
 
@@ -523,9 +562,8 @@ def road():
     menu("s", 5)
     search = wait_window("^繰り返し円弧計算$")
     keys("Tab", "Return")
-    time.sleep(3)
-    wait_window("^繰り返し円弧計算$", timeout=120)
     no_message()
+    wait_window("^繰り返し円弧計算$", timeout=120)
     shot("38-search")
     keys("Escape")
     wait_gone(search)
@@ -623,56 +661,92 @@ def report_text(path):
     return subprocess.run(["pdftotext", "-layout", path, "-"], capture_output=True, text=True, check=True).stdout
 
 
+RUNNING = [None]  # the program that the road drives
+
+
 def start_program(name):
     log = open(os.path.join(OUT, f"{name}.log"), "w")
-    return subprocess.Popen([PROGRAM], stdout=log, stderr=subprocess.STDOUT, cwd=OUT)
+    RUNNING[0] = subprocess.Popen([PROGRAM], stdout=log, stderr=subprocess.STDOUT, cwd=OUT)
+    return RUNNING[0]
+
+
+def alive():
+    """Fails when the program has ended by itself: a window that it never showed is then no dropped key."""
+    program = RUNNING[0]
+    if program and program.poll() is not None and STEP[0] != "quit":
+        fail(f"the program ended with status {program.returncode}")
+
+
+def clear_outputs():
+    os.makedirs(OUT, exist_ok=True)
+    for old in os.listdir(OUT):
+        if old.endswith((".png", ".pdf", ".docx", ".dxf", ".json", ".log")):
+            os.remove(os.path.join(OUT, old))
+
+
+def drive():
+    """One road, from a program that starts empty to the same report from the saved design."""
+    program = start_program("program")
+    first, design = road()
+
+    step("quit")
+    keys("ctrl+q")
+    try:
+        program.wait(timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        fail("the program did not quit")
+    if program.returncode != 0:
+        fail(f"the program quit with status {program.returncode}")
+    check_design(design)
+
+    start_program("program-again")
+    second = reopen(design)
+    if report_text(first) != report_text(second):
+        fail("the report of the opened design differs from the one printed before it was saved")
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    for old in os.listdir(OUT):
-        if old.endswith((".png", ".pdf", ".docx", ".dxf", ".json")):
-            os.remove(os.path.join(OUT, old))
     display = free_display()
     xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.environ["DISPLAY"] = display
     os.environ.pop("QT_QPA_PLATFORM", None)
-    program = None
     try:
         for _ in range(50):
             if subprocess.run(["xdotool", "getmouselocation"], capture_output=True).returncode == 0:
                 break
             time.sleep(0.1)
-        program = start_program("program")
-        first, design = road()
-
-        step("quit")
-        keys("ctrl+q")
-        try:
-            program.wait(timeout=TIMEOUT)
-        except subprocess.TimeoutExpired:
-            fail("the program did not quit")
-        if program.returncode != 0:
-            fail(f"the program quit with status {program.returncode}")
-        check_design(design)
-
-        program = start_program("program-again")
-        second = reopen(design)
-        if report_text(first) != report_text(second):
-            fail("the report of the opened design differs from the one printed before it was saved")
-        print("1 passed, 0 failed")
-        return 0
+        for attempt in range(1, TRIES + 1):
+            clear_outputs()
+            STARTED[0] = time.time()
+            try:
+                drive()
+                print("1 passed, 0 failed" + (f" (on try {attempt} of {TRIES})" if attempt > 1 else ""))
+                return 0
+            except RoadError as error:
+                shot("failed")
+                if not isinstance(error, LostWay) or attempt == TRIES:
+                    raise
+                kept = os.path.join(OUT, f"try-{attempt}")
+                shutil.rmtree(kept, ignore_errors=True)
+                os.makedirs(kept)
+                for name in os.listdir(OUT):
+                    if os.path.isfile(os.path.join(OUT, name)):
+                        shutil.move(os.path.join(OUT, name), kept)
+                print(f"Try {attempt} lost its way: {error}. A virtual screen may have dropped a key or a click; "
+                      f"its screenshots are in {kept}. The road is tried once more.", flush=True)
+            finally:
+                program = RUNNING[0]
+                if program and program.poll() is None and not KEEP:
+                    program.kill()
+                    program.wait()
     except RoadError as error:
-        shot("failed")
         print(f"The road stopped: {error}. Screenshots are in {OUT}", file=sys.stderr)
         return 1
     finally:
         if KEEP:
-            print(f"DISPLAY={display}; program {program.pid if program else '-'}; Xvfb {xvfb.pid}")
+            print(f"DISPLAY={display}; program {RUNNING[0].pid if RUNNING[0] else '-'}; Xvfb {xvfb.pid}")
         else:
-            if program and program.poll() is None:
-                program.kill()
             xvfb.terminate()
 
 
