@@ -17,6 +17,8 @@ on the screen, except the clicks in the section view, whose points come from the
 coordinate axes that the program itself reports.
 """
 
+import ctypes
+import ctypes.util
 import json
 import os
 import re
@@ -65,7 +67,54 @@ def keys(*names):
         time.sleep(0.12)
 
 
+class Keyboard:
+    """Keys of their own for the characters that the keyboard lacks, given before they are typed and kept.
+
+    For such a character xdotool lends a free key for a moment and takes it back at once; a program that is slow to
+    read the new keyboard map reads it after the key was taken back, and the character is lost. A virtual keyboard
+    has a score of free keys, so the keys of characters typed in an earlier step are given again when they run out."""
+
+    def __init__(self):
+        self.x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
+        self.keys = None  # [key, character or None], the longest unused first
+
+    def bind(self, text):
+        display = ctypes.c_void_p(self.x11.XOpenDisplay(None))
+        low, high, per = ctypes.c_int(), ctypes.c_int(), ctypes.c_int()
+        self.x11.XDisplayKeycodes(display, ctypes.byref(low), ctypes.byref(high))
+        count = high.value - low.value + 1
+        syms = self.x11.XGetKeyboardMapping(display, ctypes.c_ubyte(low.value), count, ctypes.byref(per))
+        if self.keys is None:
+            free = [low.value + i for i in range(count) if not any(syms[i * per.value + j] for j in range(per.value))]
+            self.keys = [[key, None] for key in free[1:]]  # one is left for xdotool
+        self.x11.XFree(syms)
+        wanted = sorted({c for c in text if ord(c) > 127})
+        if len(wanted) > len(self.keys):
+            fail(f"the virtual keyboard has no {len(wanted)} free keys for {''.join(wanted)}")
+        bound = {char for _, char in self.keys}
+        for char in wanted:
+            if char not in bound:
+                entry = next(e for e in self.keys if e[1] not in wanted)
+                # The same character with and without Shift, so that no modifier is needed.
+                row = (ctypes.c_ulong * per.value)(*([0x01000000 | ord(char)] * 2 + [0] * (per.value - 2)))
+                self.x11.XChangeKeyboardMapping(display, entry[0], per.value, row, 1)
+                entry[1] = char
+        self.keys.sort(key=lambda e: e[1] in wanted)  # those of this text are the last to be given again
+        self.x11.XSync(display, 0)
+        self.x11.XCloseDisplay(display)
+        if any(char not in bound for char in wanted):
+            time.sleep(0.5)  # the program reads the new map before the first of these keys
+
+
+KEYBOARD = []
+
+
 def type_text(text):
+    if not KEYBOARD:
+        KEYBOARD.append(Keyboard())
+    KEYBOARD[0].bind(text)
     xdo("type", "--delay", "25", "--", text)
     time.sleep(0.15)
 
