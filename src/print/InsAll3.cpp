@@ -227,6 +227,11 @@ bool CInsAll3::Cancelled() const
     return m_job->cancelled;
 }
 
+bool CInsAll3::Halted() const
+{
+    return m_job->Halted();
+}
+
 int CInsAll3::PageCount() const
 {
     return m_job->spool ? m_job->spool->Count() : int(m_PageList.size());

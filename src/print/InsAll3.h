@@ -69,6 +69,8 @@ public:
     // found no room on the disk. Such a job is not output either.
     const QString& Stopped() const;
     bool Cancelled() const;
+    // Whether the job was cancelled or stopped: it ignores what follows, so a long chapter may as well end.
+    bool Halted() const;
     // After SetEnd: whatever overruns its cell or its page.
     const QStringList& Defects() const;
     const std::vector<print::Emission>& Emissions() const;
