@@ -1,10 +1,18 @@
-// The page writer on 300 pages of tables, from the first SetPage to the saved file.
+// The page writer on 300 pages of tables, from the first SetPage to the saved file; and a search's report of thousands
+// of pages, with the memory that it takes.
+#include "Examples.h"
+#include "core/drawing/ViewInf.h"
+#include "core/slope/Stg1RepEngine.h"
+#include "host/Report.h"
 #include "print/InsAll3.h"
 #include "print/Output.h"
+#include "report/PrintChoices.h"
+#include "stage/StageManage.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace {
 
@@ -48,5 +56,80 @@ void TablePages(benchmark::State& state, const char* name, decltype(print::SaveP
 
 BENCHMARK_CAPTURE(TablePages, Pdf, "list.pdf", print::SavePdf)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TablePages, Word, "list.docx", print::SaveWord)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// The report of the ACADS search with 293,607 arcs, whose list of the arcs runs to 7,743 pages, to PDF and Word: the
+// peak of the memory above what the search holds, with the job held whole and with its pages laid out as they go.
+namespace {
+
+struct SearchedReport {
+    SearchedSlope searched{[](CArcSetDepth& grid) {
+        grid.m_dXPitch = 0.1;
+        grid.m_dYPitch = 0.25;
+    }};
+    CStageManage manager;
+
+    SearchedReport()
+    {
+        PrepareSlopePrint(*searched.slope);
+        manager.SetCasePtr(searched.slope);
+    }
+};
+
+// Of the resident memory, in MB: the peak since the last reset, or what is resident now.
+double ResidentMb(const char* key)
+{
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key)).trimmed().split(' ')[0].toDouble() / 1024;
+    return 0;
+}
+
+void ResetPeak()
+{
+    malloc_trim(0); // what an earlier run freed is not counted again
+    QFile clear("/proc/self/clear_refs");
+    clear.open(QIODevice::WriteOnly);
+    clear.write("5");
+}
+
+void SearchReport(benchmark::State& state, bool whole, bool toWord)
+{
+    static SearchedReport searched;
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(toWord ? "r.docx" : "r.pdf");
+    for (auto _ : state) {
+        ResetPeak();
+        const double before = ResidentMb("VmRSS:");
+        int pages = 0;
+        bool done = false;
+        if (whole) {
+            CInsAll3 writer;
+            searched.manager.SetInsatu(&writer);
+            const print::OutputHooks figures{[&](CDC* dc) {
+                ViewInf frame;
+                searched.manager.DrawPrintPict(dc, &frame);
+            }};
+            done = (toWord ? print::SaveWord : print::SavePdf)(writer, path, figures).Done();
+            pages = writer.PageCount();
+        } else {
+            Report report(searched.manager);
+            done = (toWord ? report.SaveWord(path) : report.SavePdf(path)).Done();
+            pages = report.GetPageCount();
+        }
+        if (!done || pages < 7000)
+            state.SkipWithError("the report was not written");
+        state.counters["peak_MB"] = ResidentMb("VmHWM:") - before;
+        state.counters["pages"] = pages;
+    }
+}
+
+BENCHMARK_CAPTURE(SearchReport, WholePdf, true, false)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(SearchReport, WholeWord, true, true)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(SearchReport, LaidOutAsItGoesPdf, false, false)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(SearchReport, LaidOutAsItGoesWord, false, true)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -1,38 +1,16 @@
 // The list of the search dialog on the ACADS slope with 236,037 trials: how long it takes to open, to sort by a column
 // and to filter, each with the list drawn on the screen.
 #include "Examples.h"
-#include "core/file/DesignFile.h"
-#include "core/model/Design.h"
 #include "rundlg/slope/RepEnkoCalcDlg.h"
 
 #include <QApplication>
-#include <QFile>
 #include <benchmark/benchmark.h>
 
 namespace {
 
-struct SearchedSlope {
-    std::unique_ptr<CDesign> design;
-    CCase* slope = nullptr;
-    CStg1RepEngine* engine = nullptr;
-
-    SearchedSlope()
-    {
-        QFile file(ExamplePath("published-slopes.json"));
-        file.open(QIODevice::ReadOnly);
-        design = std::move(ParseDesign(file.readAll(), Calculate::kNothing).design);
-        design->MakeCurrent();
-        slope = design->m_Cases.GetCase(2);
-        engine = slope->GetStg1EnginePtr();
-        engine->SetCasePtr(slope);
-        engine->ArcSet<CArcSetDepth>().m_dRPitch = 0.05;
-        engine->CalcLoop(nullptr, slope);
-    }
-};
-
 SearchedSlope& Searched()
 {
-    static SearchedSlope searched;
+    static SearchedSlope searched([](CArcSetDepth& grid) { grid.m_dRPitch = 0.05; });
     return searched;
 }
 

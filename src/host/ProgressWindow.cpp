@@ -37,6 +37,8 @@ bool ProgressWindow::Advance(std::size_t done, std::size_t total)
     const auto cancelled = [this] { return !m_dialog->isVisible(); };
     if (!cancelled()) {
         m_dialog->setLabelText(m_titles.back());
+        // Work whose end is not known yet shows a busy bar.
+        m_dialog->setMaximum(total > 0 ? kSteps : 0);
         m_dialog->setValue(total > 0 ? int(kSteps * done / total) : 0);
     }
     if (!cancelled())

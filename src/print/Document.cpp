@@ -105,4 +105,88 @@ double Split::WidthOf(size_t column, double whole) const
     return column < widths.size() ? widths[column] : whole - std::accumulate(widths.begin(), widths.end(), 0.0);
 }
 
+namespace {
+
+size_t Footprint(const Text& text);
+size_t Footprint(const std::vector<Element>& elements);
+
+size_t Footprint(const QString& text)
+{
+    return sizeof(QString) + size_t(text.capacity()) * sizeof(QChar);
+}
+
+size_t Footprint(const Math& math)
+{
+    size_t bytes = math.capacity() * sizeof(MathNode);
+    for (const MathNode& node : math) {
+        bytes += Footprint(node.text) + Footprint(node.body) + Footprint(node.below) + Footprint(node.above);
+        for (const Math& line : node.lines)
+            bytes += Footprint(line);
+    }
+    return bytes;
+}
+
+size_t Footprint(const Text& text)
+{
+    size_t bytes = text.capacity() * sizeof(Run);
+    for (const Run& run : text)
+        bytes += Footprint(run.text) - sizeof(QString) + (run.math ? Footprint(*run.math) : 0);
+    return bytes;
+}
+
+struct ElementFootprint {
+    size_t operator()(const Paragraph& paragraph) const { return Footprint(paragraph.text); }
+    size_t operator()(const Formula& formula) const
+    {
+        size_t bytes = formula.lines.capacity() * sizeof(Math);
+        for (const Math& line : formula.lines)
+            bytes += Footprint(line);
+        return bytes;
+    }
+    size_t operator()(const Table& table) const
+    {
+        size_t bytes = table.columns.capacity() * sizeof(TableColumn) + table.rows.capacity() * sizeof(Row);
+        for (const Row& row : table.rows) {
+            bytes += row.cells.capacity() * sizeof(Cell);
+            for (const Cell& cell : row.cells)
+                bytes += Footprint(cell.text) + (cell.figure ? sizeof(Figure) : 0);
+        }
+        return bytes;
+    }
+    size_t operator()(const Figure& figure) const { return Footprint(figure.name); }
+    size_t operator()(const Space&) const { return 0; }
+    size_t operator()(const Contents& contents) const
+    {
+        size_t bytes = contents.entries.capacity() * sizeof(Contents::Entry);
+        for (const Contents::Entry& entry : contents.entries)
+            bytes += Footprint(entry.text);
+        return bytes;
+    }
+    size_t operator()(const Split& split) const
+    {
+        size_t bytes = split.columns.capacity() * sizeof(std::vector<Element>);
+        for (const std::vector<Element>& column : split.columns)
+            bytes += Footprint(column);
+        return bytes;
+    }
+};
+
+size_t Footprint(const std::vector<Element>& elements)
+{
+    size_t bytes = elements.capacity() * sizeof(Element);
+    for (const Element& element : elements)
+        bytes += std::visit(ElementFootprint{}, element.content); // the origin is shared with the template's line
+    return bytes;
+}
+
+} // namespace
+
+size_t Footprint(const Document& document)
+{
+    size_t bytes = 0;
+    for (const Section& section : document)
+        bytes += sizeof(Section) + Footprint(section.elements);
+    return bytes;
+}
+
 } // namespace print

@@ -162,4 +162,7 @@ struct Section {
 
 using Document = std::vector<Section>;
 
+// About how many bytes the sections hold, to keep a long job within its memory.
+size_t Footprint(const Document& document);
+
 } // namespace print

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -30,6 +31,17 @@ public:
     CInsAll3();
     ~CInsAll3();
 
+    // A long job keeps its memory bounded in one of two ways, chosen before SetStart. By default the writer keeps every
+    // section, page and SetPage of the job. A spooled job lays each section out as soon as it is complete, keeps its
+    // pages in a temporary file and drops the rest; `progress` is told how many pages are done and returns false to
+    // cancel.
+    void SetSpool(std::function<bool(int pages)> progress = {});
+    // A streamed job hands each complete section to `sink`, in order, and keeps nothing; it lays nothing out, and the
+    // pages of the numbered headings are those of an earlier run of the same job. The sink returns false to cancel.
+    void SetStream(std::function<bool(print::Section&&)> sink, std::map<int, int> headingPages);
+    // What a spooled or streamed job may hold at once: a stretch without a page break that would take more is refused.
+    size_t m_nMemoryBudget = size_t(256) << 20;
+
     // Begins a job. The array is read at every SetPage; a null text in it is a field that was never written.
     void SetStart(const std::vector<QString>* fields, const QString& folder);
     // Appends blocks ("0" or "0,1,4") of a template. Flag 0 keeps them on one page with what follows.
@@ -53,11 +65,21 @@ public:
 
     // Faults of the templates and missing fields, each with file and line. A job that has any is not output.
     const QStringList& Errors() const;
+    // Why a spooled or streamed job stopped before its end, for the user: it was too large for its memory, or its pages
+    // found no room on the disk. Such a job is not output either.
+    const QString& Stopped() const;
+    bool Cancelled() const;
+    // Whether the job was cancelled or stopped: it ignores what follows, so a long chapter may as well end.
+    bool Halted() const;
     // After SetEnd: whatever overruns its cell or its page.
     const QStringList& Defects() const;
     const std::vector<print::Emission>& Emissions() const;
     // The text of all pages, with a form feed between them.
     QString PlainText() const;
+    // The pages, from m_PageList or from the spool. A page read back from the spool stays until the next call.
+    int PageCount() const;
+    QSizeF PageSize(int page) const;
+    const print::Page& PageAt(int page) const;
     // The numbers of all blocks of a template file, ascending.
     static std::vector<int> BlocksOf(const QString& path);
 
@@ -80,6 +102,14 @@ public:
 
 private:
     struct Job;
+    bool Bounded() const;
+    void PassOn(bool ending);
+    void Stop(const QString& why);
+
+    std::function<bool(int)> m_spoolProgress;
+    bool m_spooled = false;
+    std::function<bool(print::Section&&)> m_sink;
+    std::map<int, int> m_knownHeadings;
     std::unique_ptr<Job> m_job;
     CDC* m_pGraphDC = nullptr;
     int m_nSavedDC = 0;

@@ -5,7 +5,6 @@
 #include "print/InsAll3.h"
 #include "print/PagePainter.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -22,7 +21,8 @@ QPageLayout::Orientation OrientationOf(const Page& page)
     return page.size.width() > page.size.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
 }
 
-OutputResult PaintPages(CInsAll3& writer, QPagedPaintDevice& device, const std::vector<const Page*>& pages,
+// A long job's pages are read back from its spool one at a time.
+OutputResult PaintPages(CInsAll3& writer, QPagedPaintDevice& device, const std::vector<int>& pages,
                         const OutputHooks& hooks)
 {
     QPainter painter;
@@ -32,7 +32,7 @@ OutputResult PaintPages(CInsAll3& writer, QPagedPaintDevice& device, const std::
                 printer->abort();
             return {.cancelled = true};
         }
-        const Page& page = *pages[i];
+        const Page& page = writer.PageAt(pages[i]);
         device.setPageOrientation(OrientationOf(page));
         if (!(i == 0 ? painter.begin(&device) : device.newPage()))
             return {"印刷できませんでした。プリンタの設定を確認してください。"};
@@ -47,27 +47,29 @@ OutputResult PaintPages(CInsAll3& writer, QPagedPaintDevice& device, const std::
     return {};
 }
 
-std::vector<const Page*> PagesIn(const CInsAll3& writer, const QPageRanges& ranges)
+std::vector<int> PagesIn(const CInsAll3& writer, const QPageRanges& ranges)
 {
-    std::vector<const Page*> pages;
-    for (size_t i = 0; i < writer.m_PageList.size(); ++i)
-        if (ranges.isEmpty() || ranges.contains(int(i) + 1))
-            pages.push_back(&writer.m_PageList[i]);
+    std::vector<int> pages;
+    for (int i = 0; i < writer.PageCount(); ++i)
+        if (ranges.isEmpty() || ranges.contains(i + 1))
+            pages.push_back(i);
     return pages;
 }
 
-OutputResult WritePdf(CInsAll3& writer, const std::vector<const Page*>& pages, const QString& path,
-                      const OutputHooks& hooks)
+// Written straight into the new file, which replaces the old one only when it is whole.
+OutputResult WritePdf(CInsAll3& writer, const std::vector<int>& pages, const QString& path, const OutputHooks& hooks)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
-    pdf.setTitle(QFileInfo(path).completeBaseName());
-    pdf.setCreator("zelStage");
-    pdf.setResolution(int(kTwipsPerInch));
-    pdf.setPageLayout({QPageSize(QPageSize::A4), QPageLayout::Portrait, {}});
-    const OutputResult result = PaintPages(writer, pdf, pages, hooks);
-    return result.Done() ? OutputResult{SaveFile(path, buffer.data())} : result;
+    OutputResult result;
+    const QString failure = SaveFile(path, [&](QIODevice& file) {
+        QPdfWriter pdf(&file);
+        pdf.setTitle(QFileInfo(path).completeBaseName());
+        pdf.setCreator("zelStage");
+        pdf.setResolution(int(kTwipsPerInch));
+        pdf.setPageLayout({QPageSize(QPageSize::A4), QPageLayout::Portrait, {}});
+        result = PaintPages(writer, pdf, pages, hooks);
+        return result.Done();
+    });
+    return failure.isEmpty() ? result : OutputResult{failure};
 }
 
 } // namespace
@@ -75,9 +77,13 @@ OutputResult WritePdf(CInsAll3& writer, const std::vector<const Page*>& pages, c
 QString Refusal(const CInsAll3& writer)
 {
     constexpr int kErrorsShown = 10;
+    if (!writer.Stopped().isEmpty())
+        return writer.Stopped();
     if (!writer.Errors().isEmpty())
         return "帳票のテンプレートに誤りがあります。\n" + writer.Errors().mid(0, kErrorsShown).join('\n');
-    return writer.m_PageList.empty() ? "印刷する内容がありません。" : QString();
+    if (writer.Cancelled()) // its pages are not all there
+        return "計算書の作成を中止しました。";
+    return writer.PageCount() == 0 ? "印刷する内容がありません。" : QString();
 }
 
 OutputResult SavePdf(CInsAll3& writer, const QString& path, const OutputHooks& hooks)
@@ -91,7 +97,7 @@ OutputResult Print(CInsAll3& writer, QPrinter& printer, const OutputHooks& hooks
 {
     if (const QString refusal = Refusal(writer); !refusal.isEmpty())
         return {refusal};
-    std::vector<const Page*> pages = PagesIn(writer, printer.pageRanges());
+    std::vector<int> pages = PagesIn(writer, printer.pageRanges());
     if (pages.empty())
         return {"指定された範囲にページがありません。"};
     if (printer.pageOrder() == QPrinter::LastPageFirst)
@@ -99,7 +105,7 @@ OutputResult Print(CInsAll3& writer, QPrinter& printer, const OutputHooks& hooks
     // The dialog's "print to file" would write in place, and say nothing of a full disk.
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
         return WritePdf(writer, pages, printer.outputFileName(), hooks);
-    const std::vector<const Page*> once = pages;
+    const std::vector<int> once = pages;
     for (int copy = 1; !printer.supportsMultipleCopies() && copy < printer.copyCount(); ++copy)
         pages.insert(pages.end(), once.begin(), once.end());
     printer.setFullPage(true);
@@ -118,7 +124,7 @@ OutputResult PrintWithDialog(CInsAll3& writer, QWidget* parent, const OutputHook
     // Setting the printer's file would make printing to a file the choice; the field of the file only proposes it.
     if (auto* file = dialog.findChild<QLineEdit*>("filename"); file && !hooks.pdfPath.isEmpty())
         file->setText(QDir::toNativeSeparators(hooks.pdfPath));
-    dialog.setMinMax(1, int(writer.m_PageList.size()));
+    dialog.setMinMax(1, writer.PageCount());
     if (dialog.exec() != QDialog::Accepted)
         return {.cancelled = true};
     return Print(writer, printer, hooks);

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class CDC;
 class CInsAll3;
@@ -11,6 +12,7 @@ class QPrinter;
 class QWidget;
 
 namespace print {
+struct Section;
 
 struct OutputHooks {
     // Draws the picture frames of the writer's m_pDrawPage. Called for each page that has any.
@@ -31,6 +33,23 @@ struct OutputResult {
 // The file is written whole or left as it was. A job with errors, or without pages, is refused.
 [[nodiscard]] OutputResult SavePdf(CInsAll3& writer, const QString& path, const OutputHooks& hooks = {});
 [[nodiscard]] OutputResult SaveWord(CInsAll3& writer, const QString& path, const OutputHooks& hooks = {});
+
+// A Word file that takes the sections of a streamed job (CInsAll3::SetStream) as they come, and so never holds them
+// all. Its text waits in a temporary file.
+class WordFile
+{
+public:
+    WordFile(CInsAll3& writer, const OutputHooks& hooks);
+    ~WordFile();
+    // False when the text could not be stored; Finish then says why.
+    bool Add(Section&& section);
+    // Writes the file whole, or leaves it as it was.
+    [[nodiscard]] OutputResult Finish(const QString& path);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
 
 // Prints the printer's page range; the second asks for the printer through the system's dialog.
 [[nodiscard]] OutputResult Print(CInsAll3& writer, QPrinter& printer, const OutputHooks& hooks = {});

@@ -121,7 +121,7 @@ QImage PageImage(CInsAll3& writer, const Page& page, double dpi, const OutputHoo
 
 QImage RenderPage(CInsAll3& writer, int page, double dpi, const OutputHooks& hooks)
 {
-    return PageImage(writer, writer.m_PageList.at(page), dpi, hooks);
+    return PageImage(writer, writer.PageAt(page), dpi, hooks);
 }
 
 } // namespace print

@@ -31,7 +31,7 @@ PreviewDlg::PreviewDlg(CInsAll3& writer, const OutputHooks& hooks, QWidget* pare
 {
     setWindowTitle("印刷プレビュー");
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    const int count = int(writer.m_PageList.size());
+    const int count = writer.PageCount();
     m_page->setRange(1, count);
     m_page->setKeyboardTracking(false);
     m_zoom->addItems({"ページ全体", "ページ幅"});
@@ -97,7 +97,7 @@ bool PreviewDlg::eventFilter(QObject* watched, QEvent* event)
 void PreviewDlg::ApplyZoom()
 {
     const int number = m_page->value();
-    const QSizeF paper = m_writer.m_PageList[number - 1].size * kScreenDpi / kTwipsPerInch;
+    const QSizeF paper = m_writer.PageSize(number - 1) * kScreenDpi / kTwipsPerInch;
     const QSizeF room =
         m_scroll->size() - QSize(m_scroll->verticalScrollBar()->sizeHint().width() + 3 * kMargin, 3 * kMargin);
     const int choice = m_zoom->currentIndex();
@@ -109,8 +109,8 @@ void PreviewDlg::ApplyZoom()
     m_shown.clear();
     m_sheets.clear();
     QSize whole(0, kMargin);
-    for (const Page& page : m_writer.m_PageList) {
-        const QSize size = (page.size * m_scale * kScreenDpi / kTwipsPerInch).toSize();
+    for (int page = 0; page < m_writer.PageCount(); ++page) {
+        const QSize size = (m_writer.PageSize(page) * m_scale * kScreenDpi / kTwipsPerInch).toSize();
         m_sheets.emplace_back(QPoint(0, whole.height()), size);
         whole = {std::max(whole.width(), size.width() + 2 * kMargin), whole.height() + size.height() + kMargin};
     }

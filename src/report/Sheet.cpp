@@ -27,6 +27,11 @@ void Sheet::Emit(std::initializer_list<int> blocks, BlockFlag flag) const
     m_job.m_pInsAll->SetPage(m_template, flag, numbers.join(','));
 }
 
+bool Sheet::Halted() const
+{
+    return m_job.m_pInsAll->Halted();
+}
+
 void Sheet::BreakPage() const
 {
     m_job.KaiPage(1);

@@ -34,6 +34,8 @@ public:
     void Emit(int block, BlockFlag flag = kMayBreak) const { Emit({block}, flag); }
     void Emit(std::initializer_list<int> blocks, BlockFlag flag = kMayBreak) const;
     void BreakPage() const;
+    // Whether the job was cancelled or refused: a long list need not be formatted to its end.
+    bool Halted() const;
 
 private:
     CStageManage& m_job;

@@ -51,6 +51,8 @@ void CStageManage::SetInsatuTrial()
     sheet[5] = NFl((count + MAXGYO_TRIAL - 1) / MAXGYO_TRIAL, 2);
     for (int row = 0; row < count; ++row) {
         if (row % MAXGYO_TRIAL == 0) {
+            if (sheet.Halted())
+                return;
             if (row > 0)
                 sheet.BreakPage();
             sheet[4] = NFl(row / MAXGYO_TRIAL + 1, 2);

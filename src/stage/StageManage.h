@@ -43,6 +43,8 @@ public:
     // Fills the writer with the chapters that the case's print mode and flags select.
     // With `thenKotei` the report of the wall on fill follows them, as a batch prints it.
     void SetInsatu(CInsAll3* pInsAll, bool thenKotei = false);
+    // The writer whose pages the figure callback draws, when a job has run again for another output.
+    void SetInsAll(CInsAll3* pInsAll) { m_pInsAll = pInsAll; }
     static void SetPrintDataNum(int index) { iPrintDataNum = index; }
     bool IsPrintToWord() const;
     QString GetPrnFile(const QString& name) const { return m_strPrnPath + name; }

@@ -2,8 +2,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
+#include <functional>
 
 // Writes a new file beside the old one and renames it. Returns an empty text, or one line that names the file and
 // says why it could not be written.
 [[nodiscard]] QString SaveFile(const QString& path, const QByteArray& contents);
+
+// The same for contents that are written as they are made, so that they need not be held in memory. When `write`
+// returns false it has given up, the old file stays as it was, and the text is empty: the caller knows why.
+[[nodiscard]] QString SaveFile(const QString& path, const std::function<bool(QIODevice& file)>& write);

@@ -109,29 +109,44 @@ Page MakePage(const Section& section, Pile pile, int number)
 
 } // namespace
 
+void Pager::Add(const Section& section, const std::function<void(Page&&)>& out)
+{
+    const LayoutContext context{m_layout.headingPages, m_layout.defects};
+    for (Filled& filled : FillPages(section, context)) {
+        const int number = ++m_pages;
+        for (const int anchor : filled.anchors)
+            m_layout.headingPages[anchor] = number;
+        out(MakePage(section, std::move(filled.pile), number));
+    }
+}
+
+void Pager::Redo(const Section& section, int first, const std::function<void(Page&&)>& out)
+{
+    for (Filled& filled : FillPages(section, {m_layout.headingPages, m_layout.defects}))
+        out(MakePage(section, std::move(filled.pile), ++first));
+}
+
+bool HasContents(const Section& section)
+{
+    return std::ranges::any_of(section.elements,
+                               [](const Element& e) { return std::holds_alternative<Contents>(e.content); });
+}
+
 Layout Paginate(const Document& document)
 {
-    Layout layout;
-    const LayoutContext context{layout.headingPages, layout.defects};
-    std::vector<std::pair<const Section*, size_t>> withContents; // and the index of the first page
+    Pager pager;
+    std::vector<Page> pages;
+    const auto keep = [&](Page&& page) { pages.push_back(std::move(page)); };
+    std::vector<std::pair<const Section*, int>> withContents; // and the index of the first page
     for (const Section& section : document) {
-        if (std::ranges::any_of(section.elements,
-                                [](const Element& e) { return std::holds_alternative<Contents>(e.content); }))
-            withContents.emplace_back(&section, layout.pages.size());
-        for (Filled& filled : FillPages(section, context)) {
-            const int number = int(layout.pages.size()) + 1;
-            for (const int anchor : filled.anchors)
-                layout.headingPages[anchor] = number;
-            layout.pages.push_back(MakePage(section, std::move(filled.pile), number));
-        }
+        if (HasContents(section))
+            withContents.emplace_back(&section, pager.PageCount());
+        pager.Add(section, keep);
     }
     // Only now are the headings' pages known. Putting them in moves nothing.
     for (auto [section, index] : withContents)
-        for (Filled& filled : FillPages(*section, context)) {
-            layout.pages[index] = MakePage(*section, std::move(filled.pile), int(index) + 1);
-            ++index;
-        }
-    return layout;
+        pager.Redo(*section, index, [&](Page&& page) { pages[index++] = std::move(page); });
+    return {std::move(pages), std::move(pager.HeadingPages()), std::move(pager.Defects())};
 }
 
 double EndOf(const Section& section)

@@ -301,10 +301,24 @@ bool Composer::AppendToFrameName(const QString& suffix)
     if (m_split)
         for (std::vector<Element>& column : std::get<Split>(m_split->content).columns)
             CollectFrames(column, frames);
-    if (m_framesBeforeCall >= frames.size())
+    if (m_framesBeforeCall < m_framesTaken || m_framesBeforeCall - m_framesTaken >= frames.size())
         return false;
-    frames[m_framesBeforeCall]->name += suffix;
+    frames[m_framesBeforeCall - m_framesTaken]->name += suffix;
     return true;
+}
+
+Document Composer::TakeFinished(bool ending)
+{
+    if ((m_contents && !ending) || m_document.size() < 2)
+        return {};
+    m_contents.reset();
+    Document finished(std::make_move_iterator(m_document.begin()), std::make_move_iterator(m_document.end() - 1));
+    m_document.erase(m_document.begin(), m_document.end() - 1);
+    std::vector<Figure*> frames;
+    for (Section& section : finished)
+        CollectFrames(section.elements, frames);
+    m_framesTaken += frames.size();
+    return finished;
 }
 
 void Composer::AddSpace(double height, bool keepWithNext)

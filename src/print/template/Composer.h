@@ -25,6 +25,10 @@ public:
     bool AppendToFrameName(const QString& suffix);
     // Its last section is the one being filled, and empty after a page break.
     const Document& Result() const { return m_document; }
+    // Hands over the sections before the one being filled, so that a long job need not hold them all. While a
+    // contents page still gathers headings it hands over none, unless the job is ending: how many pages it takes is not
+    // known yet.
+    Document TakeFinished(bool ending = false);
 
 private:
     enum class Open { Nothing, Table, Symbols, Values }; // what a row would be added to
@@ -68,6 +72,7 @@ private:
     bool m_callHasContent = false;
     size_t m_framesBeforeCall = 0;
     size_t m_frames = 0;
+    size_t m_framesTaken = 0; // in the sections handed over
 };
 
 // A length in millimetres or a size in points, as a template gives it.

@@ -9,14 +9,19 @@ const QByteArray kSchemas = "http://schemas.openxmlformats.org/";
 const QByteArray kRelationType = kSchemas + "officeDocument/2006/relationships";
 const QByteArray kContentType = "application/vnd.openxmlformats-officedocument.wordprocessingml.";
 
-QByteArray Root(const char* tag, const QByteArray& contents)
+QByteArray RootStart(const char* tag)
 {
     Xml xml;
     xml << kDeclaration << "<w:" << tag << " xmlns:w=\"" << kSchemas << "wordprocessingml/2006/main\" xmlns:r=\""
         << kRelationType << "\" xmlns:m=\"" << kSchemas << "officeDocument/2006/math\" xmlns:wp=\"" << kSchemas
         << "drawingml/2006/wordprocessingDrawing\" xmlns:a=\"" << kSchemas << "drawingml/2006/main\" xmlns:pic=\""
-        << kSchemas << "drawingml/2006/picture\">" << contents << "</w:" << tag << ">";
+        << kSchemas << "drawingml/2006/picture\">";
     return xml.bytes;
+}
+
+QByteArray Root(const char* tag, const QByteArray& contents)
+{
+    return RootStart(tag) + contents + "</w:" + tag + ">";
 }
 
 QByteArray Relation(const QByteArray& id, const QByteArray& kind, const QByteArray& target)
@@ -82,9 +87,18 @@ QByteArray Package::AddPart(const QByteArray& kind, const QByteArray& contents)
     return id;
 }
 
-QByteArray Package::AddPicture(const QByteArray& png)
+QByteArray Package::ReservePicture()
 {
-    return AddPart("image", png);
+    // No picture's contents begin with a zero byte, so the key stands for this one alone.
+    return AddPart("image", QByteArray(1, '\0') + QByteArray::number(m_ids.size()));
+}
+
+void Package::FillPicture(const QByteArray& id, const QByteArray& png)
+{
+    const QByteArray name = "word/media/image" + id.mid(3) + ".png";
+    for (ZipEntry& part : m_parts)
+        if (part.name == name)
+            part.contents = png;
 }
 
 QByteArray Package::AddHeader(const QByteArray& paragraphs)
@@ -97,7 +111,17 @@ QByteArray Package::AddFooter(const QByteArray& paragraphs)
     return AddPart("footer", Root("ftr", paragraphs));
 }
 
-QByteArray Package::Finish(const QByteArray& body)
+QByteArray Package::BodyStart()
+{
+    return RootStart("document") + "<w:body>";
+}
+
+QByteArray Package::BodyEnd()
+{
+    return "</w:body></w:document>";
+}
+
+bool Package::Finish(const QString& bodyFile, const QString& path)
 {
     AddPart("styles", Styles());
     AddPart("settings", Root("settings", kSettings));
@@ -110,10 +134,10 @@ QByteArray Package::Finish(const QByteArray& body)
         << TypeOf("document.xml", "document.main") << m_types.bytes << "</Types>";
     std::vector<ZipEntry> entries{{"[Content_Types].xml", types.bytes},
                                   {"_rels/.rels", Relations(Relation("rId1", "officeDocument", "word/document.xml"))},
-                                  {"word/document.xml", Root("document", "<w:body>" + body + "</w:body>")},
+                                  {"word/document.xml", {}, bodyFile},
                                   {"word/_rels/document.xml.rels", Relations(m_relations.bytes)}};
     entries.insert(entries.end(), m_parts.begin(), m_parts.end());
-    return MakeZip(entries);
+    return MakeZip(entries, path);
 }
 
 } // namespace print

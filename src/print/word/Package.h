@@ -13,12 +13,17 @@ class Package
 {
 public:
     // These give the id by which the text refers to the part. Equal parts are stored once.
-    QByteArray AddPicture(const QByteArray& png);
+    // An id for a picture that is painted later and given with FillPicture, before Finish.
+    QByteArray ReservePicture();
+    void FillPicture(const QByteArray& id, const QByteArray& png);
     QByteArray AddHeader(const QByteArray& paragraphs);
     QByteArray AddFooter(const QByteArray& paragraphs);
 
-    // The whole file, or nothing when it could not be made.
-    QByteArray Finish(const QByteArray& body);
+    // What the document's text begins and ends with.
+    static QByteArray BodyStart();
+    static QByteArray BodyEnd();
+    // Makes the whole file at `path` from the text in `bodyFile`. False when it could not be made.
+    [[nodiscard]] bool Finish(const QString& bodyFile, const QString& path);
 
 private:
     QByteArray AddPart(const QByteArray& kind, const QByteArray& contents);

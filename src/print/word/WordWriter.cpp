@@ -10,6 +10,8 @@
 #include "print/word/Package.h"
 
 #include <QBuffer>
+#include <QTemporaryDir>
+#include <optional>
 
 namespace print {
 namespace {
@@ -76,7 +78,8 @@ public:
         m_xml << (last ? properties : "");
     }
 
-    QByteArray Finish() { return m_package.Finish(m_xml.bytes); }
+    QByteArray TakeText() { return std::exchange(m_xml.bytes, {}); }
+    Package& Parts() { return m_package; }
 
 private:
     QByteArray SectionProperties(const Section& section, const Paper& paper)
@@ -194,22 +197,33 @@ private:
         m_xml << "</w:p>";
     }
 
-    // A figure is painted as a page of its own size.
+    // A figure is painted as a page of its own size, when the job is over: the figure callback draws from the state
+    // in which the job leaves the design, and a streamed job is still running.
     QByteArray PictureId(const Figure& figure, QSizeF size)
     {
         QByteArray& id = m_pictures[{figure.name, figure.isFrame, size.width(), size.height()}];
         if (id.isEmpty()) {
-            Page page{size};
-            PutFigure({figure.name, figure.isFrame}, {{}, size}, page.items);
-            if (figure.isFrame)
-                page.frames.push_back({figure.name, {0, 0, size.width(), -size.height()}});
-            QBuffer png;
-            PageImage(m_writer, page, kPictureDpi, m_hooks).save(&png, "PNG", 70);
-            id = m_package.AddPicture(png.data());
+            id = m_package.ReservePicture();
+            m_unpainted.push_back({figure.name, figure.isFrame, size, id});
         }
         return id;
     }
 
+public:
+    void PaintPictures()
+    {
+        for (const Unpainted& picture : std::exchange(m_unpainted, {})) {
+            Page page{picture.size};
+            PutFigure({picture.name, picture.isFrame}, {{}, picture.size}, page.items);
+            if (picture.isFrame)
+                page.frames.push_back({picture.name, {0, 0, picture.size.width(), -picture.size.height()}});
+            QBuffer png;
+            PageImage(m_writer, page, kPictureDpi, m_hooks).save(&png, "PNG", 70);
+            m_package.FillPicture(picture.id, png.data());
+        }
+    }
+
+private:
     void WritePicture(const Figure& figure, double room)
     {
         const QSizeF size = FitFigure(figure, room).expandedTo({kPoint, kPoint});
@@ -321,6 +335,13 @@ private:
     Package m_package;
     Xml m_xml;
     std::map<std::tuple<QString, bool, double, double>, QByteArray> m_pictures;
+    struct Unpainted {
+        QString name;
+        bool isFrame;
+        QSizeF size;
+        QByteArray id;
+    };
+    std::vector<Unpainted> m_unpainted;
     int m_pictureCount = 0;
     std::optional<double> m_after; // the room that the last element wants below it; none at the top
     bool m_keep = false;           // whether the element being written stays with the next
@@ -329,20 +350,73 @@ private:
 
 } // namespace
 
+struct WordFile::Impl {
+    WordWriter word;
+    QTemporaryDir folder;
+    QFile body;
+    std::optional<Section> pending; // the last is written as such
+    bool whole = true;
+
+    Impl(CInsAll3& writer, const OutputHooks& hooks) : word(writer, hooks), body(folder.filePath("document.xml"))
+    {
+        whole = folder.isValid() && body.open(QIODevice::WriteOnly) && Store(Package::BodyStart());
+    }
+
+    bool Store(const QByteArray& text) { return whole = whole && body.write(text) == text.size(); }
+    bool WritePending(bool last)
+    {
+        if (pending)
+            word.Write(*std::exchange(pending, std::nullopt), last);
+        return Store(word.TakeText());
+    }
+};
+
+WordFile::WordFile(CInsAll3& writer, const OutputHooks& hooks) : m_impl(std::make_unique<Impl>(writer, hooks)) {}
+
+WordFile::~WordFile() = default;
+
+bool WordFile::Add(Section&& section)
+{
+    const bool stored = m_impl->WritePending(false);
+    m_impl->pending = std::move(section);
+    return stored;
+}
+
+OutputResult WordFile::Finish(const QString& path)
+{
+    Impl& file = *m_impl;
+    const QString zip = file.folder.filePath("whole.docx");
+    if (!file.WritePending(true) || !file.Store(Package::BodyEnd()) || !file.body.flush())
+        return {path + ": Word 文書を作成できません。一時ファイルを置くディスクの空きを確かめてください。"};
+    file.word.PaintPictures();
+    if (!file.word.Parts().Finish(file.body.fileName(), zip))
+        return {path + ": Word 文書を作成できません。一時ファイルを置くディスクの空きを確かめてください。"};
+    QFile whole(zip);
+    if (!whole.open(QIODevice::ReadOnly))
+        return {path + ": Word 文書を作成できません。"};
+    constexpr qint64 kChunk = 1 << 20;
+    return {SaveFile(path, [&](QIODevice& out) {
+        while (!whole.atEnd())
+            if (out.write(whole.read(kChunk)) < 0)
+                break; // shows at the commit
+        return true;
+    })};
+}
+
 OutputResult SaveWord(CInsAll3& writer, const QString& path, const OutputHooks& hooks)
 {
     if (const QString refusal = Refusal(writer); !refusal.isEmpty())
         return {refusal};
     const Document& sections = writer.Sections();
     const int count = int(sections.size()) - 1; // the last is the empty one after the job's end
-    WordWriter word(writer, hooks);
+    WordFile word(writer, hooks);
     for (int i = 0; i < count; ++i) {
         if (hooks.progress && !hooks.progress(i, count))
             return {.cancelled = true};
-        word.Write(sections[i], i == count - 1);
+        if (!word.Add(Section(sections[i])))
+            break; // Finish says why
     }
-    const QByteArray file = word.Finish();
-    return {file.isEmpty() ? path + ": Word 文書を作成できません。" : SaveFile(path, file)};
+    return word.Finish(path);
 }
 
 } // namespace print

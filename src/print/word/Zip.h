@@ -1,7 +1,8 @@
-// A ZIP archive made in memory.
+// A ZIP archive, made in a file so that a large one need not be held in memory.
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <vector>
 
 namespace print {
@@ -9,9 +10,10 @@ namespace print {
 struct ZipEntry {
     QByteArray name;
     QByteArray contents;
+    QString file = {}; // when not empty, the entry's contents are this file's
 };
 
-// Empty when the archive could not be made.
-QByteArray MakeZip(const std::vector<ZipEntry>& entries);
+// False when the archive could not be made.
+[[nodiscard]] bool MakeZip(const std::vector<ZipEntry>& entries, const QString& path);
 
 } // namespace print

@@ -149,6 +149,8 @@ void CStageManage::SetInsatuDetail_2_CalcRepeat(int nState)
     bool firstPage = true;
     for (int i = 0; i < int(trials.size()); ++i) {
         if (rows > (firstPage ? MAXGYO_CALCREPEAT1 : MAXGYO_CALCREPEAT)) {
+            if (sheet.Halted())
+                return;
             sheet.BreakPage();
             sheet[9] = "（続き）";
             sheet.Emit(heading, kKeepWithNext);
