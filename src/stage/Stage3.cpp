@@ -54,7 +54,7 @@ void CStage3::ClearDlg()
 {
     // Closing it from here deletes it as every close does.
     if (CEnkoKeijouDlg* dialog = std::exchange(m_pEnkoKeijouDlg, nullptr))
-        dialog->DestroyWindow();
+        dialog->CloseKeepingEdits();
 }
 
 void CStage3::Command301()
@@ -88,10 +88,11 @@ void CStage3::Command308()
     dialog.DoModal();
 }
 
+// The search dialogs show the search in the view while they are open. The case keeps showing it, and prints it, only
+// once the user has accepted a range or a filter or has run the search; a dialog that is cancelled leaves it as it was.
+
 void CStage3::Command310()
 {
-    m_pCase->SetRepeatCase(true);
-    SendRefresh();
     // One at a time: a second command brings the open one forward.
     if (m_pEnkoKeijouDlg) {
         m_pEnkoKeijouDlg->ShowWindow(SW_SHOWNORMAL);
@@ -101,21 +102,23 @@ void CStage3::Command310()
     dialog->SetStage(this);
     dialog->SetCase(m_pCase);
     dialog->Create();
+    SendRefresh();
     dialog->ShowWindow(SW_SHOWNORMAL);
     m_pEnkoKeijouDlg = dialog;
 }
 
 void CStage3::Command311()
 {
-    m_pCase->SetRepeatCase(true);
-    SendRefresh();
     CRepEnkoFilterDlg dialog;
     dialog.SetRepeateKey(GetRepEngine()->GetRepKeyPtr());
-    dialog.DoModal();
+    if (dialog.DoModal() == IDOK)
+        m_pCase->SetRepeatCase(true);
+    SendRefresh();
 }
 
 void CStage3::Command314()
 {
+    const bool searching = m_pCase->IsRepeatCase();
     m_pCase->SetRepeatCase(true);
     SendRefresh();
     CRepEnkoCalcDlg dialog;
@@ -123,5 +126,7 @@ void CStage3::Command314()
     dialog.SetViewInf(m_pVif);
     dialog.SetRepEngine(GetRepEngine());
     dialog.DoModal();
+    if (!dialog.HasChosenSearch())
+        m_pCase->SetRepeatCase(searching);
     SendRefresh();
 }
