@@ -73,14 +73,16 @@ void CStage3::Command302()
 
 void CStage3::Command308()
 {
-    m_pCase->SetRepeatCase(false);
-    SendRefresh();
+    // A refusal leaves the search shown, if it was.
     if (!m_pCase->GetExam()) {
         AfxMessageBox("計算結果から照査対象データを選択してください。");
         return;
     }
     if (m_pCase->CheckValidDataSetting())
         return;
+    // The dialog calculates the designated surface as it opens; from then on that is the one shown and printed.
+    m_pCase->SetRepeatCase(false);
+    SendRefresh();
     CSiteiSuberiDlg dialog;
     dialog.SetCase(m_pCase);
     dialog.SetViewInf(m_pVif);

@@ -116,4 +116,12 @@ TEST_F(Window, ACancelledDialogLeavesTheDesignAsItWas)
             Said();
         }
     }
+
+    // A command that refuses opens nothing and changes nothing: catch-wall shows its search and has no surface.
+    OpenExample("catch-wall");
+    const QByteArray before = DesignToJson(window.Design(), false);
+    Choose("指定すべり安定計算");
+    EXPECT_THAT(Said(), HasSubstr("すべり面"));
+    EXPECT_EQ(DesignToJson(window.Design(), false).toStdString(), before.toStdString());
+    EXPECT_FALSE(window.IsModified());
 }

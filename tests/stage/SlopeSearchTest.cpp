@@ -170,8 +170,8 @@ TEST(SlopeStage, TheDesignatedSurfaceNeedsACandidate)
     host.Open("published-slopes");
     host.Case().SetRepeatCase(true);
     host.Run(3, 8);
-    EXPECT_FALSE(host.Case().IsRepeatCase());
-    EXPECT_THAT(host.TakeIds(), ElementsAre(ID_HOST_REFRESH));
+    EXPECT_TRUE(host.Case().IsRepeatCase()) << "a refusal changes nothing";
+    EXPECT_THAT(host.TakeIds(), ElementsAre());
     EXPECT_THAT(host.user.messages, ElementsAre("計算結果から照査対象データを選択してください。"));
 }
 
