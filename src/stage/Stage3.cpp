@@ -66,7 +66,7 @@ void CStage3::Command301()
 
 void CStage3::Command302()
 {
-    m_pCase->SetRepeatCase(false);
+    // The entry, once stored, makes the case show the designated surface.
     SendRefresh();
     InputShape(nullptr, SHAPE_SLIP);
 }

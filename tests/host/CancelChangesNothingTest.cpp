@@ -117,11 +117,15 @@ TEST_F(Window, ACancelledDialogLeavesTheDesignAsItWas)
         }
     }
 
-    // A command that refuses opens nothing and changes nothing: catch-wall shows its search and has no surface.
+    // A command that refuses, or an entry given up, changes nothing: catch-wall shows its search and has no surface.
     OpenExample("catch-wall");
     const QByteArray before = DesignToJson(window.Design(), false);
     Choose("指定すべり安定計算");
     EXPECT_THAT(Said(), HasSubstr("すべり面"));
+    Choose("すべり面の入力");
+    ASSERT_NE(window.View().GetTool(), nullptr);
+    QTest::keyClick(&window.View(), Qt::Key_Escape);
+    EXPECT_EQ(window.View().GetTool(), nullptr);
     EXPECT_EQ(DesignToJson(window.Design(), false).toStdString(), before.toStdString());
     EXPECT_FALSE(window.IsModified());
 }
