@@ -254,7 +254,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // An entry asks before it is lost, and goes on when the user declines.
     if (m_view.GetTool())
         m_view.GetTool()->Cancel();
-    event->setAccepted(!m_view.GetTool() && !m_progress.IsRunning() && MayDropDesign());
+    // What is being typed in a dialog belongs to the design that the user is asked to save.
+    const bool typed = std::ranges::all_of(OpenDialogs(), CommitEdits);
+    event->setAccepted(typed && !m_view.GetTool() && !m_progress.IsRunning() && MayDropDesign());
     if (event->isAccepted())
         CloseDialogs();
 }

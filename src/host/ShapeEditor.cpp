@@ -260,6 +260,9 @@ void ShapeEditor::OnOK()
         m_draft.FitAreaToGround(m_case);
     const bool wasRecognised = m_case.IsTisoNinsiki();
     m_draft.Store(m_case);
+    // A slip surface that the user has just entered is the one shown and printed; an entry given up leaves the search.
+    if (m_draft.kind == SHAPE_SLIP)
+        m_case.SetRepeatCase(false);
     if (wasRecognised && !m_case.IsTisoNinsiki())
         AfxMessageBox("この線では地層を分けられないため、地層の認識を解除しました。\n"
                       "入力した土質定数は残してあります。線を確かめてから[地層認識]を行うと元に戻ります。",

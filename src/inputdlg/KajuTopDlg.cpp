@@ -37,9 +37,15 @@ void CKajuTopDlg::changeEvent(QEvent* event)
         FollowModel();
 }
 
+void CKajuTopDlg::OnKeepEdits()
+{
+    // The loads are in the case already; the tick waits for OK, since Cancel leaves the flag alone.
+    m_pCase->m_Impact.m_bJoujiKaju = m_checkImpact.GetValue();
+}
+
 void CKajuTopDlg::OnOK()
 {
-    m_pCase->m_Impact.m_bJoujiKaju = m_checkImpact.GetValue();
+    OnKeepEdits();
     SendRefresh();
     SendCaseChanged();
     DestroyWindow();

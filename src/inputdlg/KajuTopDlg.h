@@ -13,6 +13,7 @@ private:
     void OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    void OnKeepEdits() override;
     void OnDestroy() override;
     void changeEvent(QEvent* event) override;
 

@@ -17,6 +17,8 @@ Item NameReminder()
 void CLoadPanel::SetFields(Chooser chooser, const Item& fields, std::vector<Item> buttons)
 {
     m_grid.onChange = [this](int col, int row) { Name(row - 1) = m_grid.Get(col, row).text; };
+    // A name typed and left by Tab or Enter is followed by that load's own values.
+    m_grid.SetKeysKeepRow(true);
     m_grid.onLeaveCell = [this](int, int, int, int row) {
         Choose(row - 1);
         return true;
@@ -77,8 +79,7 @@ CTopKajuPanel::CTopKajuPanel(Chooser chooser)
     });
     SetFields(chooser,
               Form{{"作用範囲 X=", m_editXStart, "(m) ～", m_editXEnd, "(m)"},
-                   {"分布荷重 q=", m_editQ, "(kN/m{^2})",
-                    RefButton<CRefKajuDlg>(m_editQ, nullptr, kRefQuiet | kRefEmpties).Span(2)}},
+                   {"分布荷重 q=", m_editQ, "(kN/m{^2})", RefButton<CRefKajuDlg>(m_editQ, nullptr, kRefQuiet).Span(2)}},
               {pick});
 }
 

@@ -54,6 +54,8 @@ void CRefOuryokuDlg::OnInitDialog()
             m_grid.GetColumn(col).kind = GridColumn::kShow;
         m_grid.SetRowMode(true);
         m_btnOK.setText("代入");
+        // Enter takes the framed row, as in every list that a value is picked from.
+        KeepStandardEnter();
     }
 }
 

@@ -24,11 +24,10 @@ Item CSoilPicker::Fields()
     const auto symbol = [](const char* text) { return Item(text).Align(Qt::AlignRight); };
     const Item name = Row{"土質名", m_editName, Button("登録ﾃﾞｰﾀ参照", [this] { OnSearchGeology(); })}.Span(5);
     if (!m_bCohesive) {
-        return Form{{name},
-                    {"土の単位体積重量", symbol("γd ="), m_editGamma, "(kN/m{^3})",
-                     RefButton<CRefPerWeightDlg>(m_editGamma, nullptr, kRefEmpties)},
-                    {"土のせん断抵抗角", symbol("φd ="), m_editPhi, "(°)",
-                     RefButton<CRefResistDlg>(m_editPhi, nullptr, kRefEmpties)}};
+        return Form{
+            {name},
+            {"土の単位体積重量", symbol("γd ="), m_editGamma, "(kN/m{^3})", RefButton<CRefPerWeightDlg>(m_editGamma)},
+            {"土のせん断抵抗角", symbol("φd ="), m_editPhi, "(°)", RefButton<CRefResistDlg>(m_editPhi)}};
     }
     return Form{
         {name},

@@ -19,7 +19,7 @@ CStage0::~CStage0()
 void CStage0::ClearDlg()
 {
     if (m_pKajuTopDlg)
-        m_pKajuTopDlg->DestroyWindow();
+        m_pKajuTopDlg->CloseKeepingEdits();
     m_pKajuTopDlg.reset();
 }
 

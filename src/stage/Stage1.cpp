@@ -34,10 +34,10 @@ int CStage1::DoCommand(int id)
 void CStage1::ClearDlg()
 {
     if (m_pRepeatCondDlg)
-        m_pRepeatCondDlg->DestroyWindow();
+        m_pRepeatCondDlg->CloseKeepingEdits();
     m_pRepeatCondDlg.reset();
     if (m_pImpactDlg)
-        m_pImpactDlg->DestroyWindow();
+        m_pImpactDlg->CloseKeepingEdits();
     m_pImpactDlg.reset();
 }
 

@@ -19,7 +19,7 @@ int CStage2::DoCommand(int id)
 void CStage2::ClearDlg()
 {
     if (m_pPocketSyousaDlg)
-        m_pPocketSyousaDlg->DestroyWindow();
+        m_pPocketSyousaDlg->CloseKeepingEdits();
     m_pPocketSyousaDlg.reset();
 }
 

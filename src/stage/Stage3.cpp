@@ -54,7 +54,7 @@ void CStage3::ClearDlg()
 {
     // Closing it from here deletes it as every close does.
     if (CEnkoKeijouDlg* dialog = std::exchange(m_pEnkoKeijouDlg, nullptr))
-        dialog->DestroyWindow();
+        dialog->CloseKeepingEdits();
 }
 
 void CStage3::Command301()
@@ -66,21 +66,23 @@ void CStage3::Command301()
 
 void CStage3::Command302()
 {
-    m_pCase->SetRepeatCase(false);
+    // The entry, once stored, makes the case show the designated surface.
     SendRefresh();
     InputShape(nullptr, SHAPE_SLIP);
 }
 
 void CStage3::Command308()
 {
-    m_pCase->SetRepeatCase(false);
-    SendRefresh();
+    // A refusal leaves the search shown, if it was.
     if (!m_pCase->GetExam()) {
         AfxMessageBox("計算結果から照査対象データを選択してください。");
         return;
     }
     if (m_pCase->CheckValidDataSetting())
         return;
+    // The dialog calculates the designated surface as it opens; from then on that is the one shown and printed.
+    m_pCase->SetRepeatCase(false);
+    SendRefresh();
     CSiteiSuberiDlg dialog;
     dialog.SetCase(m_pCase);
     dialog.SetViewInf(m_pVif);
@@ -88,10 +90,11 @@ void CStage3::Command308()
     dialog.DoModal();
 }
 
+// The search dialogs show the search in the view while they are open. The case keeps showing it, and prints it, only
+// once the user has accepted a range or a filter or has run the search; a dialog that is cancelled leaves it as it was.
+
 void CStage3::Command310()
 {
-    m_pCase->SetRepeatCase(true);
-    SendRefresh();
     // One at a time: a second command brings the open one forward.
     if (m_pEnkoKeijouDlg) {
         m_pEnkoKeijouDlg->ShowWindow(SW_SHOWNORMAL);
@@ -101,21 +104,23 @@ void CStage3::Command310()
     dialog->SetStage(this);
     dialog->SetCase(m_pCase);
     dialog->Create();
+    SendRefresh();
     dialog->ShowWindow(SW_SHOWNORMAL);
     m_pEnkoKeijouDlg = dialog;
 }
 
 void CStage3::Command311()
 {
-    m_pCase->SetRepeatCase(true);
-    SendRefresh();
     CRepEnkoFilterDlg dialog;
     dialog.SetRepeateKey(GetRepEngine()->GetRepKeyPtr());
-    dialog.DoModal();
+    if (dialog.DoModal() == IDOK)
+        m_pCase->SetRepeatCase(true);
+    SendRefresh();
 }
 
 void CStage3::Command314()
 {
+    const bool searching = m_pCase->IsRepeatCase();
     m_pCase->SetRepeatCase(true);
     SendRefresh();
     CRepEnkoCalcDlg dialog;
@@ -123,5 +128,7 @@ void CStage3::Command314()
     dialog.SetViewInf(m_pVif);
     dialog.SetRepEngine(GetRepEngine());
     dialog.DoModal();
+    if (!dialog.HasChosenSearch())
+        m_pCase->SetRepeatCase(searching);
     SendRefresh();
 }

@@ -38,7 +38,7 @@ public:
     virtual void Draw(ViewInf*) {}
     virtual int IsDrawHook() const { return 0; }
     virtual int CheckCase();
-    // Closes the stage's modeless dialogs.
+    // Closes the stage's modeless dialogs. What they show as entered stays in the case, as if the user had left them.
     virtual void ClearDlg() {}
 
     // The auxiliary (hokyo) slip surfaces A, B and C

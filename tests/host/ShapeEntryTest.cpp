@@ -48,6 +48,7 @@ TEST_F(ShapeEntry, ANewUserDrawsASectionSavesItAndOpensItAgain)
 TEST_F(ShapeEntry, ASlipSurfaceTakesArcsAndEndsOnTheGround)
 {
     OpenExample("catch-wall");
+    ASSERT_TRUE(Case().IsRepeatCase());
     window.SendMessage(WM_MOUSE_SHAPE_INPUT, SHAPE_SLIP, 0);
     Click(window, "全て削除");
     ClickAt(8, 2);
@@ -64,6 +65,7 @@ TEST_F(ShapeEntry, ASlipSurfaceTakesArcsAndEndsOnTheGround)
     const Points& slip = Case().GetShapePoints(SHAPE_SLIP);
     ASSERT_THAT(slip, ElementsAre(IsNear(8, 0), IsNear(12, -2), IsNear(26, 4), IsNear(36, 16.3)));
     EXPECT_EQ(slip[0].flag + 2 * slip[1].flag + 4 * slip[2].flag, 2);
+    EXPECT_FALSE(Case().IsRepeatCase()) << "the surface just entered is the one shown";
 }
 
 TEST_F(ShapeEntry, WhatIsNoShapeIsRefusedAndCancellingChangesNothing)

@@ -78,6 +78,7 @@ TEST(ArcCentre, OneDialogKeepsOnlyItsTabUntilOK)
     Click(dialog, "ｷｬﾝｾﾙ");
     EXPECT_EQ(engine.GetIDRepSet(), 3);
     EXPECT_EQ(engine.GetRightLimit(), NO_VALUE);
+    EXPECT_FALSE(host.Case().IsRepeatCase()) << "the view showed the search only while the dialog was open";
     DeleteClosed();
 
     CEnkoKeijouDlg& again = OpenArcCentre(host);
@@ -88,6 +89,7 @@ TEST(ArcCentre, OneDialogKeepsOnlyItsTabUntilOK)
     Click(again, "OK");
     EXPECT_EQ(engine.GetIDRepSet(), 1);
     EXPECT_EQ(std::pair(engine.GetLeftLimit(), engine.GetRightLimit()), std::pair(10.0, 30.0));
+    EXPECT_TRUE(host.Case().IsRepeatCase());
     EXPECT_THAT(host.TakeIds(), testing::ElementsAre(ID_HOST_REFRESH, WM_CASE_CHANGED));
     EXPECT_EQ(FindWindow("中心範囲の設定"), nullptr);
     DeleteClosed();

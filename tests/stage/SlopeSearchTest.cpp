@@ -56,6 +56,7 @@ TEST(SlopeSearch, StartsShowsItsProgressAndTheSelectedSurface)
     CCase& site = host.Case();
     CStg1RepEngine& engine = *site.GetStg1EnginePtr();
     engine.DeleteResultAll();
+    site.SetRepeatCase(false);
     RecordingProgress progress;
     host.Run(3, 14, [&](QWidget& dialog) {
         EXPECT_TRUE(CRepMesh::IsDrawEnko());
@@ -110,6 +111,7 @@ TEST(SlopeSearch, StartsShowsItsProgressAndTheSelectedSurface)
     });
     EXPECT_FALSE(CRepMesh::IsDrawEnko());
     EXPECT_EQ(site.GetRepSlideFace(), nullptr);
+    EXPECT_TRUE(site.IsRepeatCase()) << "the search that was run is the one shown and printed";
 }
 
 TEST(SlopeSearch, AFilterThatListsNothingLeavesNoMinimumAndNoVerdict)
@@ -168,8 +170,8 @@ TEST(SlopeStage, TheDesignatedSurfaceNeedsACandidate)
     host.Open("published-slopes");
     host.Case().SetRepeatCase(true);
     host.Run(3, 8);
-    EXPECT_FALSE(host.Case().IsRepeatCase());
-    EXPECT_THAT(host.TakeIds(), ElementsAre(ID_HOST_REFRESH));
+    EXPECT_TRUE(host.Case().IsRepeatCase()) << "a refusal changes nothing";
+    EXPECT_THAT(host.TakeIds(), ElementsAre());
     EXPECT_THAT(host.user.messages, ElementsAre("計算結果から照査対象データを選択してください。"));
 }
 
@@ -179,11 +181,17 @@ TEST(SlopeStage, EachCommandSaysWhichResultsTheViewShows)
     host.Open("published-slopes");
     CCase& slope = host.Case();
     host.TakeIds();
+    // The entry of a slip surface shows it only once the host has stored it.
+    slope.SetRepeatCase(true);
     host.Run(3, 2);
-    EXPECT_FALSE(slope.IsRepeatCase());
+    EXPECT_TRUE(slope.IsRepeatCase());
+    slope.SetRepeatCase(false);
     EXPECT_THAT(host.TakeIds(), ElementsAre(ID_HOST_REFRESH, WM_MOUSE_SHAPE_INPUT));
 
+    // The filter shows the search once it is accepted; cancelled, it leaves the view as it was.
     host.Run(3, 11, [&](QWidget& filter) { EXPECT_EQ(filter.windowTitle(), "計算結果表示条件"); });
+    EXPECT_FALSE(slope.IsRepeatCase());
+    host.Run(3, 11, [&](QWidget& filter) { Click(filter, "OK"); });
     EXPECT_TRUE(slope.IsRepeatCase());
 
     // The search asks for a candidate to check, whatever a batch does without one.

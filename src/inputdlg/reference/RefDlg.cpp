@@ -59,8 +59,10 @@ Item CRefDlg::Table(const RefTable& table)
     grid.SetActiveCell(table.firstValueCol, table.titleRows + 1);
     grid.onLeaveCell = [table](int, int, int col, int row) { return IsValueCell(table, col, row); };
     grid.onClick = [this, &grid, table](int col, int row) { Take(grid, table, col, row); };
+    // Space takes the framed value, and Enter takes it and closes the dialog with it.
     grid.onKeyDown = [&grid](const QKeyEvent& key) {
-        if (key.key() == Qt::Key_Space && grid.onClick)
+        const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+        if ((enter || key.key() == Qt::Key_Space) && grid.onClick)
             grid.onClick(grid.GetActiveCol(), grid.GetActiveRow());
         return key.key() == Qt::Key_Space;
     };
@@ -98,6 +100,14 @@ void CRefDlg::Forget()
     }
 }
 
+void CRefDlg::OnInitDialog()
+{
+    Forget();
+    // Where the framed value is, so that Space or Enter takes it.
+    if (!m_grids.empty())
+        m_grids.front()->setFocus();
+}
+
 void CRefDlg::OnCancel()
 {
     Forget();
@@ -108,8 +118,9 @@ void FillFromReference(CRefDlg& dialog, CQ_Edit& first, CQ_Edit* second, int opt
 {
     if (dialog.DoModal() != IDOK)
         return;
+    // Without a choice the fields keep what they hold.
     for (const auto& [edit, value] : {std::pair(&first, dialog.m_dValue), std::pair(second, dialog.m_dValue2)}) {
-        if (!edit || (!HasValue(value) && !(options & kRefEmpties)))
+        if (!edit || !HasValue(value))
             continue;
         edit->SetValue(value);
         CDialog::NotifyEdited(edit, edit->onKillFocus);

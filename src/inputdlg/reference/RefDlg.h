@@ -31,7 +31,7 @@ protected:
     // The content between the publisher and the source that it is quoted from.
     void SetContent(const Item& content, const QString& source);
 
-    void OnInitDialog() override { Forget(); }
+    void OnInitDialog() override;
     void OnCancel() override;
 
     CComboBox m_comboSource{{"(社)日本道路協会　指針"}};
@@ -44,8 +44,7 @@ private:
 };
 
 enum RefOption {
-    kRefQuiet = 1,   // the host is not told of the change
-    kRefEmpties = 2, // OK without a value empties the field
+    kRefQuiet = 1, // the host is not told of the change
 };
 
 // Runs the dialog and enters its results as if they had been typed; a result without a field is not used.

@@ -77,6 +77,16 @@ void CDialog::DestroyWindow()
     PostNcDestroy();
 }
 
+void CDialog::CloseKeepingEdits()
+{
+    if (!m_created)
+        return;
+    // An entry outside its limits is no value and stays out; the others are kept all the same.
+    CommitEveryEdit(this);
+    OnKeepEdits();
+    DestroyWindow();
+}
+
 void CDialog::CenterOnMainWindow()
 {
     const QWidget* main = AfxGetMainWnd()->GetWidget();

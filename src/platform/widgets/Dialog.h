@@ -46,6 +46,9 @@ public:
     void Create(QWidget* parent = nullptr);
     void ShowWindow(int command);
     void DestroyWindow();
+    // For the owner that closes a modeless dialog unasked: what the dialog shows as entered goes into its data, as if
+    // the user had left each field, and then the window is destroyed.
+    void CloseKeepingEdits();
     bool IsWindow() const { return m_created; }
     void CenterOnMainWindow();
     // For a list whose rows are drawn in the view: opens it low on the screen, so that it hides little of that.
@@ -82,6 +85,8 @@ protected:
     // Also for Esc and the close box.
     virtual void OnCancel();
     virtual void OnDestroy() {}
+    // For CloseKeepingEdits, in a dialog that stores some of what it shows only on OK: stores that.
+    virtual void OnKeepEdits() {}
     // After OnDestroy. A dialog that owns itself calls deleteLater here.
     virtual void PostNcDestroy() {}
 

@@ -43,17 +43,35 @@ private:
 
 } // namespace
 
-bool CommitEdits(QWidget* widget)
+namespace {
+
+bool Commit(QWidget* widget, bool all)
 {
     QWidget* window = widget->window();
     const auto children = window->findChildren<QWidget*>();
+    bool taken = true;
     // A handler may delete widgets, as a grid does its editor.
     for (const QPointer<QWidget>& child : QList<QPointer<QWidget>>(children.begin(), children.end())) {
         auto* editable = dynamic_cast<Editable*>(child.data());
-        if (editable && child->window() == window && child->isEnabled() && !editable->Commit())
-            return false;
+        if (editable && child && child->window() == window && child->isEnabled() && !editable->Commit()) {
+            taken = false;
+            if (!all)
+                break;
+        }
     }
-    return true;
+    return taken;
+}
+
+} // namespace
+
+bool CommitEdits(QWidget* widget)
+{
+    return Commit(widget, false);
+}
+
+void CommitEveryEdit(QWidget* widget)
+{
+    Commit(widget, true);
 }
 
 QString ToHalfWidth(const QString& text)

@@ -17,8 +17,10 @@ protected:
     ~Editable() = default;
 };
 
-// Commits whatever is being typed in the window of `widget`.
+// Commits whatever is being typed in the window of `widget`. False at the first entry that is refused.
 bool CommitEdits(QWidget* widget);
+// The same, but past a refused entry: every acceptable one is taken.
+void CommitEveryEdit(QWidget* widget);
 
 // Full-width digits, signs and points from a Japanese input method, as their plain forms.
 QString ToHalfWidth(const QString& text);

@@ -305,7 +305,8 @@ void CSpreadSheet::focusInEvent(QFocusEvent* event)
     if (!hasFocus())
         return;
     const bool back = event->reason() == Qt::BacktabFocusReason;
-    if (back || event->reason() == Qt::TabFocusReason || !TakesValue(currentIndex())) {
+    const bool tab = !m_keysKeepRow && (back || event->reason() == Qt::TabFocusReason);
+    if (tab || !TakesValue(currentIndex())) {
         // Past the cells that the dialog does not let the cursor reach.
         for (QModelIndex cell = NextValueCell({}, !back); cell.isValid(); cell = NextValueCell(cell, !back)) {
             setCurrentIndex(cell);
@@ -321,6 +322,8 @@ bool CSpreadSheet::focusNextPrevChild(bool next)
         return QTableView::focusNextPrevChild(next);
     if (!Commit())
         return true;
+    if (m_keysKeepRow)
+        return QWidget::focusNextPrevChild(next);
     // A move that the dialog refuses leaves the grid, so that Tab never gets stuck.
     if (const QModelIndex index = NextValueCell(currentIndex(), next); index.isValid()) {
         setCurrentIndex(index);

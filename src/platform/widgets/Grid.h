@@ -54,6 +54,9 @@ public:
     // Marks the whole active row, in a list from which a row is picked.
     void SetRowMode(bool on);
     bool IsRowMode() const { return m_rowMode; }
+    // For a grid whose active row chooses what the fields beside it edit: Tab and Enter go on to those fields, and
+    // come back to the active cell, instead of walking the cells, so that no key moves to another record.
+    void SetKeysKeepRow(bool on) { m_keysKeepRow = on; }
 
     // 0 when there is none.
     int GetActiveCol() const { return currentIndex().column() + 1; }
@@ -97,6 +100,7 @@ private:
     int m_visibleRows = 0;
     int m_visibleWidth = 0;
     bool m_rowMode = false;
+    bool m_keysKeepRow = false;
     bool m_quiet = false;
     bool m_needsFit = false;
 };

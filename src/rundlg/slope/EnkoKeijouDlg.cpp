@@ -52,6 +52,8 @@ CEnkoKeijouDlg::CEnkoKeijouDlg(CStg1RepEngine* pEngine, QWidget* parent)
 void CEnkoKeijouDlg::OnInitDialog()
 {
     m_nOldRepSet = m_pEngine->GetIDRepSet();
+    m_bOldRepeatCase = m_pCase->IsRepeatCase();
+    m_pCase->SetRepeatCase(true);
     m_tab.SetCurSel(m_nOldRepSet);
     DispData();
     ShowPage();
@@ -127,7 +129,7 @@ void CEnkoKeijouDlg::OnMouseMove(ViewInf* pVif, CDPoint* pPoint)
         m_pPage[m_tab.GetCurSel()]->OnMouseMove(pVif, m_nMouseMode, *pPoint);
 }
 
-void CEnkoKeijouDlg::OnOK()
+bool CEnkoKeijouDlg::SaveData()
 {
     for (CEnkoPage* page : m_pPage)
         page->SaveData(*m_pEngine);
@@ -145,14 +147,28 @@ void CEnkoKeijouDlg::OnOK()
         for (int i = 0; i < m_pCase->GetTisoPropCount() && i < m_gridFutuukaSou.GetMaxRows(); ++i)
             m_pCase->GetTisoProp(i)->m_bFutuuka = SpreadGetInt(m_gridFutuukaSou, 1, i + 1) != 0;
     }
+    return hasGround;
+}
+
+void CEnkoKeijouDlg::OnOK()
+{
+    const bool saved = SaveData();
     Close();
-    if (hasGround)
+    if (saved)
         SendCaseChanged();
+}
+
+void CEnkoKeijouDlg::OnKeepEdits()
+{
+    SaveData();
+    // The ranges are kept, but the user has not chosen to show the search.
+    m_pCase->SetRepeatCase(m_bOldRepeatCase);
 }
 
 void CEnkoKeijouDlg::OnCancel()
 {
     m_pEngine->SetIDRepSet(m_nOldRepSet);
+    m_pCase->SetRepeatCase(m_bOldRepeatCase);
     Close();
 }
 

@@ -1,6 +1,7 @@
 // The modeless dialog of the arc-centre range: the way in which the search lays out its trial arcs, with that way's
 // ranges, the valid range of x, a no-pass line and the strata that no slip surface may pass. Points can be typed or
-// clicked in the view, where bands and crosses follow the mouse. Everything but the choice of tab is written on OK.
+// clicked in the view, where bands and crosses follow the mouse. Everything but the choice of tab is written on OK,
+// or when the stage closes the dialog. While it is open the case shows the search; only OK leaves it so.
 // The dialog deletes itself once closed.
 #pragma once
 
@@ -32,11 +33,14 @@ private:
     void OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    void OnKeepEdits() override;
     void PostNcDestroy() override;
 
     void OnSelchangeTab();
     void ShowPage();
     void DispData();
+    // Writes what the dialog shows into the engine and the strata. False when the case has no ground to write to.
+    bool SaveData();
     // Back in the stage's hands, and gone.
     void Close();
 
@@ -44,6 +48,7 @@ private:
     CStage3* m_pStage = nullptr;
     CCase* m_pCase = nullptr;
     int m_nOldRepSet = 0;
+    bool m_bOldRepeatCase = false;
     int m_nMouseMode = 0;
     int m_nClick = 0;
     PickedPair m_line{PickedPair::kLine};

@@ -238,8 +238,10 @@ void CRepEnkoCalcDlg::OnFilter()
 {
     CRepEnkoFilterDlg dialog;
     dialog.SetRepeateKey(m_pEngine->GetRepKeyPtr());
-    if (dialog.DoModal() == IDOK)
+    if (dialog.DoModal() == IDOK) {
+        m_bChosenSearch = true;
         ApplyFilter();
+    }
 }
 
 void CRepEnkoCalcDlg::ApplyFilter()
@@ -262,6 +264,7 @@ void CRepEnkoCalcDlg::OnStartCalc()
         return;
     const bool first = m_pEngine->GetTotalRepCount() < 0;
     const bool done = m_pEngine->CalcLoop(m_pView, m_pCase);
+    m_bChosenSearch |= done;
     if (done && m_pEngine->GetTotalRepCount() >= 0) {
         ShowState();
         // The window opened with the guide alone; the list it has now wants its rows.

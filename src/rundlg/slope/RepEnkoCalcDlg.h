@@ -24,6 +24,8 @@ public:
     void ApplyFilter();
     // The list's column 1 to 8 by a click on its title: again on the same column turns the order round.
     void OnSortColumn(int col);
+    // Whether the user has run the search or accepted a filter, and so chosen the search over the designated surface.
+    bool HasChosenSearch() const { return m_bChosenSearch; }
 
 private:
     void OnInitDialog() override;
@@ -51,6 +53,7 @@ private:
     const TrialList* m_pList = nullptr;
     int m_nSortCol = 0;
     bool m_bSortDesc = false;
+    bool m_bChosenSearch = false;
 
     CQ_Label m_staticCond;
     CQ_Label m_labelGuide{"「計算開始」ボタンをクリックすると計算をはじめます。"};

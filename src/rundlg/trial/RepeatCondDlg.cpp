@@ -13,6 +13,8 @@ CRepeatCondDlg::CRepeatCondDlg(QWidget* parent) : CDialog("繰り返し条件設
     m_tab.AddTab(m_pageFence, "防護柵設置条件");
     SetBody(Column{Item(m_tab).Grow(),
                    CloseButton({Button("トライアル計算開始", [this] { OnStartCalc(); }), m_checkMovie})});
+    // Written at once, as the pages write theirs, so that a dialog made anew shows it again.
+    m_checkMovie.onClick = [this] { m_pCase->m_bMakeMovie = m_checkMovie.GetValue(); };
 }
 
 void CRepeatCondDlg::SetCase(CCase* pCase)
@@ -28,6 +30,7 @@ void CRepeatCondDlg::OnShowWindow(bool show)
         return;
     TakeForm();
     m_pCase->m_Repeat.ReplaceRange(m_pCase);
+    m_checkMovie.SetValue(m_pCase->m_bMakeMovie);
     m_checkMovie.setToolTip(m_pCase->GetMovieFileName().toHtmlEscaped());
 }
 
@@ -64,7 +67,6 @@ void CRepeatCondDlg::OnStartCalc()
     SendCaseChanged();
     repeat.ReplaceRange(m_pCase);
     repeat.RoundRange();
-    m_pCase->m_bMakeMovie = m_checkMovie.GetValue();
     // The calculation itself takes the copy of the impact conditions, and drops the slope results that
     // rested on the old candidates. One that is refused or cancelled leaves all that as it was.
     if (!m_pStage->SetCalcData())
@@ -73,6 +75,11 @@ void CRepeatCondDlg::OnStartCalc()
 
 void CRepeatCondDlg::OnOK()
 {
-    m_pCase->m_Repeat.ReplaceRange(m_pCase);
+    OnKeepEdits();
     CDialog::OnOK();
+}
+
+void CRepeatCondDlg::OnKeepEdits()
+{
+    m_pCase->m_Repeat.ReplaceRange(m_pCase);
 }

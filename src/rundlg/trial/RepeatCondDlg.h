@@ -25,6 +25,7 @@ private:
     // In the order of the tabs.
     std::array<CRepeatPage*, 4> Pages() { return {&m_pageMethod, &m_pageRange, &m_pageZoukyou, &m_pageFence}; }
     void OnOK() override;
+    void OnKeepEdits() override;
     void OnStartCalc();
 
     CCase* m_pCase = nullptr;
