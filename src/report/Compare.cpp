@@ -109,13 +109,14 @@ void CStageManage::SetInsatuHikakuPlan(int order, const CCase& source, const CCa
     sheet[9] = fence ? Dimension(ret.m_dFenceH, 4, 63) : "－";
     sheet[10] = OrDash(Dimension(ret.m_dCB, 6, 62));
     sheet[12] = Hantei(ret.m_nJudgeRousai);
-    sheet[17] = Hantei(ret.m_nJudgeFence);
+    sheet[17] = fence ? Hantei(ret.m_nJudgeFence) : "－";
     for (int i = 0; i < 4; ++i)
         sheet[18 + i] = Thousands(ret.GetSubtotals()[i]);
     const double total = ret.CalcPriceSum1000();
     sheet[22] = HasValue(total) && total != 0.0 ? WithCommas(total) : "－";
     sheet[23] = chosen ? "○" : "";
     sheet[32] = Hantei(ret.m_ImpactRet.m_nHosokuHantei);
+    sheet[33] = ret.GetOverallJudgement(source);
 
     const CImpactRet& impact = ret.m_ImpactRet;
     if (ret.m_bImpact) {
