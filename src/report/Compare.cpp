@@ -66,6 +66,9 @@ void CStageManage::SetInsatuHikaku()
                 plans.emplace_back(&entry, pRet);
         }
     }
+    // A table without a plan would be a page of captions alone.
+    if (plans.empty())
+        return;
     const bool anyRestsBehind = std::ranges::any_of(plans, [](const auto& plan) {
         return std::ranges::any_of(plan.second->m_pAntei, [](const auto& result) { return RestsBehind(*result); });
     });
@@ -147,9 +150,13 @@ void CStageManage::SetInsatuHikakuPlan(int order, const CCase& source, const CCa
             for (int check = 0; check < 4; ++check)
                 sheet[b + 3 + 4 * check] = "－";
         } else {
-            // A factor is cut to its decimals, so that one that fails never prints as the one required.
+            // A factor is cut to its decimals, so that one that fails never prints as the one required; the limit
+            // prints as entered, with the factor to as many decimals.
             SetInsatuHikakuAntei(b, RoundDown(antei.m_dFsKatudo, 0.01), ret.GetRequiredFs(kase), 2,
                                  Hantei(antei.m_nJudgeKatudo), "≧", "＜");
+            const FactorTexts sliding = FactorAgainstLimit(antei.m_dFsKatudo, ret.GetRequiredFs(kase), 2);
+            sheet[b] = OrDash(sliding.factor);
+            sheet[b + 1] = OrDash(sliding.limit);
             const bool crib = ret.m_Form.GetActiveYohekiKind() == YOHEKI_CRIB;
             const bool restsBehind = RestsBehind(antei);
             SetInsatuHikakuAntei(b + 4, crib || !HasValue(antei.m_dE) ? antei.m_dE : std::abs(antei.m_dE),

@@ -71,6 +71,20 @@ QString WithCommas(double amount)
     return HasValue(amount) ? QLocale(QLocale::Japanese).toString(f8_45(amount, 1.0), 'f', 0) : QString("");
 }
 
+FactorTexts FactorAgainstLimit(double factor, double limit, int decimals)
+{
+    const int shown = HeldDecimals(limit, decimals);
+    return {AdjustPointNumFloor(factor, 0, shown, false), EnteredNum(limit, decimals)};
+}
+
+QString EnteredAmount(double amount)
+{
+    if (!HasValue(amount))
+        return "";
+    const int held = HeldDecimals(amount, 0);
+    return QLocale(QLocale::Japanese).toString(f8_45(amount, DecimalStep(held)) + 0.0, 'f', held);
+}
+
 QString StressText(double stress)
 {
     QString text = AdjPtNum(stress, 3);

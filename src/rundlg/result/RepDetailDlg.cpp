@@ -140,9 +140,9 @@ void CRepDetailDlg::DispJudgeData()
             continue;
         }
         // Cut, not rounded: a factor of 1.46 against 1.5 must not read 1.5 beside its OUT.
-        m_SpreadAntei.At(kSliding, row) =
-            Coloured(FactorCell(antei.m_dFsKatudo, 1), VerdictColour(antei.m_nJudgeKatudo));
-        m_SpreadAntei.At(kRequiredFs, row) = NumberCell(ret.GetRequiredFs(kase), 1);
+        const FactorTexts sliding = FactorAgainstLimit(antei.m_dFsKatudo, ret.GetRequiredFs(kase), 1);
+        m_SpreadAntei.At(kSliding, row) = Coloured(NumberText(sliding.factor), VerdictColour(antei.m_nJudgeKatudo));
+        m_SpreadAntei.At(kRequiredFs, row) = NumberText(sliding.limit);
         const bool backOk = !crib && HasValue(antei.m_dEBack) && antei.m_nJudgeE == HANTEI_OK;
         behindMiddle |= backOk;
         m_SpreadAntei.At(kEccentricity, row) =
