@@ -18,6 +18,8 @@ public:
     // Where the print dialog proposes to write a PDF file.
     void ProposePdf(const QString& path) { m_pdfPath = path; }
     int GetPageCount() const { return int(m_writer.m_PageList.size()); }
+    // Why the job cannot go anywhere, such as that it has no page; empty when it can.
+    QString Refusal() const { return print::Refusal(m_writer); }
 
     print::OutputResult SavePdf(const QString& path) { return print::SavePdf(m_writer, path, Hooks()); }
     print::OutputResult SaveWord(const QString& path) { return print::SaveWord(m_writer, path, Hooks()); }
