@@ -154,8 +154,8 @@ void CStageManage::SetInsatuHikakuPlan(int order, const CCase& source, const CCa
             // prints as entered, with the factor to as many decimals.
             SetInsatuHikakuAntei(b, RoundDown(antei.m_dFsKatudo, 0.01), ret.GetRequiredFs(kase), 2,
                                  Hantei(antei.m_nJudgeKatudo), "≧", "＜");
-            const FactorTexts sliding = FactorAgainstLimit(antei.m_dFsKatudo, ret.GetRequiredFs(kase), 2);
-            sheet[b] = OrDash(sliding.factor);
+            const BesideLimit sliding = FactorAgainstLimit(antei.m_dFsKatudo, ret.GetRequiredFs(kase), 2);
+            sheet[b] = OrDash(sliding.value);
             sheet[b + 1] = OrDash(sliding.limit);
             const bool crib = ret.m_Form.GetActiveYohekiKind() == YOHEKI_CRIB;
             const bool restsBehind = RestsBehind(antei);
@@ -164,6 +164,9 @@ void CStageManage::SetInsatuHikakuPlan(int order, const CCase& source, const CCa
             if (restsBehind)
                 sheet[b + 5] = Decimals(antei.m_dEBack, 4) + "※";
             SetInsatuHikakuAntei(b + 8, antei.GetMaxQ(), antei.m_dQa, 0, Hantei(antei.GetMaxQHantei()), "≦", "＞");
+            const BesideLimit bearing = ValueUnderLimit(antei.GetMaxQ(), antei.m_dQa, 0);
+            sheet[b + 8] = OrDash(bearing.value);
+            sheet[b + 9] = OrDash(bearing.limit);
         }
         sheet[b + 12] = Hantei(ret.GetJudgeOuryoku(kase));
     }

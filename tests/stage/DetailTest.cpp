@@ -93,26 +93,42 @@ TEST(ShownLimits, EveryLimitAndPriceReadsAsTheVerdictTakesIt)
         EXPECT_EQ(limit.toDouble(), first.GetRequiredFs(kase)) << kase;
         EXPECT_EQ(factor.toDouble() >= limit.toDouble(), first.m_pAntei[kase]->m_nJudgeKatudo == HANTEI_OK) << kase;
     };
+    // And a ground reaction, which must not exceed its limit.
+    const auto bears = [&](int kase, const QString& reaction, const QString& allowed) {
+        EXPECT_EQ(allowed.toDouble(), first.m_pAntei[kase]->m_dQa) << kase;
+        EXPECT_EQ(reaction.toDouble() <= allowed.toDouble(), first.m_pAntei[kase]->GetMaxQHantei() == HANTEI_OK);
+    };
     const struct {
         int kase;
         double factor;
-    } factors[] = {{LOADCASE_USUAL, 1.449}, {LOADCASE_USUAL, 1.45}, {LOADCASE_JISIN, 1.349}, {LOADCASE_JISIN, 1.36}};
-    for (const auto& [kase, factor] : factors) {
+        double reaction;
+    } factors[] = {{LOADCASE_USUAL, 1.449, 300.4},
+                   {LOADCASE_USUAL, 1.45, 300.0},
+                   {LOADCASE_JISIN, 1.349, 299.6},
+                   {LOADCASE_JISIN, 1.36, 450.2}};
+    for (const auto& [kase, factor, reaction] : factors) {
         CAntei& result = *first.m_pAntei[kase];
         result.m_dFsKatudo = factor;
         result.m_nJudgeKatudo = VerdictOf(factor >= first.GetRequiredFs(kase));
+        result.m_dQ1 = result.m_dQ2 = reaction;
+        result.m_nJudgeQ1 = result.m_nJudgeQ2 = VerdictOf(reaction <= result.m_dQa);
         WithDetail(host, kPlan + 1, [&](QWidget& detail) {
             const CSpreadSheet& antei = FindGrid(detail, 2);
             agrees(kase, antei.Get(2, kase + 1).text, antei.Get(3, kase + 1).text);
+            bears(kase, antei.Get(6, kase + 1).text, antei.Get(7, kase + 1).text);
             EXPECT_EQ(FindGrid(detail, 3).Get(6, 1).text, "1,200.5");
         });
         Report detail(host, PRNMODE_SYOSAI);
         agrees(kase, detail.Field("TrialDetail.qfm", 50 + 10 * kase).at(0),
                detail.Field("TrialDetail.qfm", 51 + 10 * kase).at(0));
+        bears(kase, detail.Field("TrialDetail.qfm", 54 + 10 * kase).at(0),
+              detail.Field("TrialDetail.qfm", 55 + 10 * kase).at(0));
         EXPECT_EQ(detail.Field("TrialDetail.qfm", 115).at(0), "1,200.5");
         Report compare(host, PRNMODE_HIKAKU);
         agrees(kase, compare.Field("Compare.qfm", 60 + 20 * kase).at(0),
                compare.Field("Compare.qfm", 61 + 20 * kase).at(0));
+        bears(kase, compare.Field("Compare.qfm", 68 + 20 * kase).at(0),
+              compare.Field("Compare.qfm", 69 + 20 * kase).at(0));
     }
 
     host.Run(0, 3, [](QWidget& dialog) {
