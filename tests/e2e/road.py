@@ -231,6 +231,7 @@ def wait_file(path, what):
     while not os.path.exists(path) and time.time() < end:
         time.sleep(0.2)
     if not os.path.exists(path):
+        no_message()
         fail(f"{what} {path} was not written")
 
 
@@ -241,8 +242,10 @@ def save_file(title, path):
     type_text(path)
     keys("Return")
     wait_gone(dialog)
-    no_message()
+    # The bar of the work that writes the file bears the program's name as a message does, so a message is looked
+    # for once the file is there.
     wait_file(path, "the file")
+    no_message()
 
 
 def print_settings(tick):
