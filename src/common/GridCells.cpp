@@ -134,6 +134,11 @@ GridCell NumberCell(double value, int decimals)
     return HasValue(value) ? GridCell{.text = AdjPtNum(value, decimals), .align = GridCell::kRight} : DashCell();
 }
 
+GridCell NumberText(const QString& text)
+{
+    return text.isEmpty() ? DashCell() : GridCell{.text = text, .align = GridCell::kRight};
+}
+
 GridCell FactorCell(double factor, int decimals)
 {
     return NumberCell(RoundDown(factor, DecimalStep(decimals)), decimals);

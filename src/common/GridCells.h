@@ -37,6 +37,8 @@ void Spread60MoveNextCell(CSpreadSheet& grid, bool alongRow);
 GridCell VerdictCell(int verdict);
 COLORREF VerdictColour(int verdict);
 GridCell DashCell();
+// A number already written as text, right-aligned; "－" for none.
+GridCell NumberText(const QString& text);
 // A dash where there is no value.
 GridCell NumberCell(double value, int decimals);
 // A safety factor is cut to its decimals, so that one that fails never reads like one that passes.

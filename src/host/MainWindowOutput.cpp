@@ -14,13 +14,20 @@ void MainWindow::Print(bool preview)
         return;
     }
 
+    // The pages are laid out first, so that a job with nothing to print is refused before a file is asked for.
+    Report report(m_manager);
+    if (report.Cancelled())
+        return;
     const bool toWord = Case().m_bPrnWord && !preview;
+    if (const QString refusal = report.Refusal(); toWord && !refusal.isEmpty()) {
+        AfxMessageBox(refusal);
+        return;
+    }
     const QString path = toWord ? AskSaveFile("WORD出力", ProposePath(".docx"), "Word文書 (*.docx)") : QString();
     if (toWord && path.isEmpty())
         return;
 
     const print::OutputResult result = [&] {
-        Report report(m_manager);
         report.ProposePdf(ProposePath(".pdf"));
         return toWord ? report.SaveWord(path) : preview ? report.Preview(TopWindow()) : report.Print(TopWindow());
     }();
@@ -32,6 +39,10 @@ void MainWindow::Print(bool preview)
 
 void MainWindow::ExportCad()
 {
+    if (const QString refusal = CadRefusal(Case()); !refusal.isEmpty()) {
+        AfxMessageBox(refusal);
+        return;
+    }
     const QString path = AskSaveFile("CAD出力", ProposePath(".dxf"), "DXFファイル (*.dxf)");
     if (path.isEmpty())
         return;

@@ -24,6 +24,9 @@ public:
     // Where the print dialog proposes to write a PDF file.
     void ProposePdf(const QString& path) { m_pdfPath = path; }
     int GetPageCount() const { return m_writer.PageCount(); }
+    bool Cancelled() const { return m_writer.Cancelled(); }
+    // Why the job cannot go anywhere, such as that it has no page or did not fit in memory; empty when it can.
+    QString Refusal() const { return m_outOfMemory.isEmpty() ? print::Refusal(m_writer) : m_outOfMemory; }
 
     print::OutputResult SavePdf(const QString& path);
     print::OutputResult SaveWord(const QString& path);

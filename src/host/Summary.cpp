@@ -45,8 +45,12 @@ QStringList WallLines(const CCase& source)
 QStringList SlopeLines(const CCase& source)
 {
     QStringList lines;
-    if (const int arcs = source.m_Stg1Engine.GetTotalRepCount(); source.IsRepeatCase() && arcs >= 0)
-        lines << QString("繰り返し円弧計算: %1円弧").arg(arcs);
+    if (const int arcs = source.m_Stg1Engine.GetTotalRepCount(); source.IsRepeatCase() && arcs >= 0) {
+        // The minima below were taken among the arcs that the filter keeps.
+        const QString among = source.m_Stg1Engine.GetListedKey().MinimumCondition();
+        lines << QString("繰り返し円弧計算: %1円弧").arg(arcs) +
+                     (among.isEmpty() ? "" : " (最小は " + among + " の円弧から)");
+    }
     if (const double existing = source.GetVFs(source.m_nSiteiMode); !source.IsRepeatCase() && HasValue(existing))
         lines << "斜面の安定 現況: " + Factor(existing);
     for (int situation = 0; situation < kSituations; ++situation) {

@@ -75,9 +75,9 @@ void CKentouModelDlg::OnEdited()
         };
         add(kSituationsShown[kase].title, kTitleColour);
         add(kSituationsShown[kase].picture, kWhite, GridCell::kPicture);
-        add("Fs ≧ " + AdjPtNum(RequiredSlidingFs(*m_pProperty, kase), 1), kCriteriaColour);
+        add("Fs ≧ " + EnteredNum(RequiredSlidingFs(*m_pProperty, kase), 1), kCriteriaColour);
         add(normal ? "| e | ≦ B/6" : "| e | ≦ B/3", kCriteriaColour);
-        add(normal ? "－" : AdjPtNum(StressIncrease(*m_pProperty, kase), 1), kCriteriaColour);
+        add(normal ? "－" : EnteredNum(StressIncrease(*m_pProperty, kase), 1), kCriteriaColour);
     }
 }
 

@@ -1,9 +1,11 @@
 #include "inputdlg/PriceDlg.h"
 
 #include "common/GridCells.h"
+#include "common/HostApp.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 
@@ -120,7 +122,7 @@ void CPriceDlg::OnFileOpen()
 {
     if (!AskToSave())
         return;
-    const QString start = m_pPrice->m_strPath.isEmpty() ? m_pPrice->m_strDefaultFolder : m_pPrice->m_strPath;
+    const QString start = m_pPrice->m_strPath.isEmpty() ? ProposedFolder() : m_pPrice->m_strPath;
     const QString path = AskOpenFile("単価ファイルを開く", start, kFilter);
     if (!path.isEmpty() && Succeeded(m_pPrice->ReadPriceTable(path)))
         StartWith(*m_pPrice);
@@ -149,9 +151,20 @@ bool CPriceDlg::AskToSave()
     return name.isEmpty() ? SaveAs(ProposedPath()) : SaveUnderName(name);
 }
 
+QString CPriceDlg::ProposedFolder() const
+{
+    if (!m_Work.m_strDefaultFolder.isEmpty())
+        return m_Work.m_strDefaultFolder;
+    // Never the working folder, which may be one that the user cannot write to or would not look in.
+    if (const QString design = HostApp().GetDesign().m_strPath; !design.isEmpty())
+        return QFileInfo(design).absolutePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
 QString CPriceDlg::ProposedPath() const
 {
-    return m_Work.m_strPath.isEmpty() ? QDir(m_Work.m_strDefaultFolder).filePath("zelTanka.tnk") : m_Work.m_strPath;
+    return m_Work.m_strPath.isEmpty() ? QDir(ProposedFolder()).filePath("zelTanka.tnk") : m_Work.m_strPath;
 }
 
 bool CPriceDlg::SaveUnderName(const QString& name)

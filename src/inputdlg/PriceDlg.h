@@ -30,6 +30,9 @@ private:
     bool SaveUnderName(const QString& name);
     bool SaveAs(const QString& proposal);
     bool Save(const QString& path);
+    // Where a table without a file of its own is proposed: the default folder, else the design's, else the user's
+    // documents or home folder.
+    QString ProposedFolder() const;
     QString ProposedPath() const;
 
     CPrice* m_pPrice = nullptr;

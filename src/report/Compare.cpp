@@ -66,6 +66,9 @@ void CStageManage::SetInsatuHikaku()
                 plans.emplace_back(&entry, pRet);
         }
     }
+    // A table without a plan would be a page of captions alone.
+    if (plans.empty())
+        return;
     const bool anyRestsBehind = std::ranges::any_of(plans, [](const auto& plan) {
         return std::ranges::any_of(plan.second->m_pAntei, [](const auto& result) { return RestsBehind(*result); });
     });
@@ -109,13 +112,14 @@ void CStageManage::SetInsatuHikakuPlan(int order, const CCase& source, const CCa
     sheet[9] = fence ? Dimension(ret.m_dFenceH, 4, 63) : "－";
     sheet[10] = OrDash(Dimension(ret.m_dCB, 6, 62));
     sheet[12] = Hantei(ret.m_nJudgeRousai);
-    sheet[17] = Hantei(ret.m_nJudgeFence);
+    sheet[17] = fence ? Hantei(ret.m_nJudgeFence) : "－";
     for (int i = 0; i < 4; ++i)
         sheet[18 + i] = Thousands(ret.GetSubtotals()[i]);
     const double total = ret.CalcPriceSum1000();
     sheet[22] = HasValue(total) && total != 0.0 ? WithCommas(total) : "－";
     sheet[23] = chosen ? "○" : "";
     sheet[32] = Hantei(ret.m_ImpactRet.m_nHosokuHantei);
+    sheet[33] = ret.GetOverallJudgement(source);
 
     const CImpactRet& impact = ret.m_ImpactRet;
     if (ret.m_bImpact) {
@@ -146,9 +150,13 @@ void CStageManage::SetInsatuHikakuPlan(int order, const CCase& source, const CCa
             for (int check = 0; check < 4; ++check)
                 sheet[b + 3 + 4 * check] = "－";
         } else {
-            // A factor is cut to its decimals, so that one that fails never prints as the one required.
+            // A factor is cut to its decimals, so that one that fails never prints as the one required; the limit
+            // prints as entered, with the factor to as many decimals.
             SetInsatuHikakuAntei(b, RoundDown(antei.m_dFsKatudo, 0.01), ret.GetRequiredFs(kase), 2,
                                  Hantei(antei.m_nJudgeKatudo), "≧", "＜");
+            const BesideLimit sliding = FactorAgainstLimit(antei.m_dFsKatudo, ret.GetRequiredFs(kase), 2);
+            sheet[b] = OrDash(sliding.value);
+            sheet[b + 1] = OrDash(sliding.limit);
             const bool crib = ret.m_Form.GetActiveYohekiKind() == YOHEKI_CRIB;
             const bool restsBehind = RestsBehind(antei);
             SetInsatuHikakuAntei(b + 4, crib || !HasValue(antei.m_dE) ? antei.m_dE : std::abs(antei.m_dE),
@@ -156,6 +164,9 @@ void CStageManage::SetInsatuHikakuPlan(int order, const CCase& source, const CCa
             if (restsBehind)
                 sheet[b + 5] = Decimals(antei.m_dEBack, 4) + "※";
             SetInsatuHikakuAntei(b + 8, antei.GetMaxQ(), antei.m_dQa, 0, Hantei(antei.GetMaxQHantei()), "≦", "＞");
+            const BesideLimit bearing = ValueUnderLimit(antei.GetMaxQ(), antei.m_dQa, 0);
+            sheet[b + 8] = OrDash(bearing.value);
+            sheet[b + 9] = OrDash(bearing.limit);
         }
         sheet[b + 12] = Hantei(ret.GetJudgeOuryoku(kase));
     }

@@ -57,13 +57,15 @@ bool PutLoadCase(const Sheet& sheet, const CCalcRet& ret, int kase)
     }
     const bool crib = ret.m_Form.GetActiveYohekiKind() == YOHEKI_CRIB;
     // A factor is cut to its decimals, so that one that fails never reads as the one required.
-    sheet[base] = OrDash(NBF(result.m_dFsKatudo, 5, 13));
-    sheet[base + 1] = OrDash(AdjPtNum(ret.GetRequiredFs(kase), 2));
+    const BesideLimit sliding = FactorAgainstLimit(result.m_dFsKatudo, ret.GetRequiredFs(kase), 2);
+    sheet[base] = OrDash(sliding.value);
+    sheet[base + 1] = OrDash(sliding.limit);
     // A wall that fails for want of a vertical force has no resultant.
     sheet[base + 2] = OrDash(AdjPtNum(crib ? result.m_dE : std::abs(result.m_dE), 4));
     sheet[base + 3] = OrDash(AdjPtNum(result.m_dEa, 4));
-    sheet[base + 4] = OrDash(AdjPtNum(result.GetMaxQ(), 0));
-    sheet[base + 5] = OrDash(AdjPtNum(result.m_dQa, 0));
+    const BesideLimit bearing = ValueUnderLimit(result.GetMaxQ(), result.m_dQa, 0);
+    sheet[base + 4] = OrDash(bearing.value);
+    sheet[base + 5] = OrDash(bearing.limit);
     const bool restsBehind = !crib && HasValue(result.m_dEBack) && result.m_nJudgeE == HANTEI_OK;
     sheet[base + 6] = restsBehind ? "※" : "";
     return restsBehind;
@@ -145,7 +147,7 @@ void CStageManage::SetInsatuSyosai(int nKind)
             sheet[112] = WithUnitPowers(row.m_strKikaku);
             sheet[113] = WithUnitPowers(row.m_strTani);
             sheet[114] = N45(row.m_dSuryo, 8, 60);
-            sheet[115] = Yen(row.m_dTanka);
+            sheet[115] = HasValue(row.m_dTanka) ? EnteredAmount(row.m_dTanka) : "－";
             sheet[116] = Yen(row.m_dKingaku);
             sheet.Emit(4);
             sheet[110] = "";

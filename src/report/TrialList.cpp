@@ -24,7 +24,7 @@ void PutCandidate(const Sheet& sheet, const CCalcRet& ret, bool fence)
     sheet[16] = Hantei(ret.m_nJudgeHaiti);
     sheet[17] = Hantei(ret.m_nJudgeRousai);
     sheet[18] = Hantei(ret.GetJudgeCalc());
-    sheet[19] = Hantei(ret.m_nJudgeFence);
+    sheet[19] = fence ? Hantei(ret.m_nJudgeFence) : "－";
     sheet[20] = OrDash(N45(ret.m_dDigVol, 6, 60), "－　");
     sheet[21] = OrDash(N45(ret.m_dConcVol, 6, 60), "－　");
     sheet[22] = thousands(ret.CalcPriceSum1000());

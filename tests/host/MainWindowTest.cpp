@@ -180,8 +180,45 @@ TEST_F(Window, WordAndCadRequestsWriteTheChosenFileOrSayWhyNot)
     EXPECT_FALSE(window.IsModified());
 }
 
+TEST_F(Window, AnOutputWithNothingInItIsRefusedBeforeAFileIsAskedFor)
+{
+    const std::pair<const char*, Handler> outputs[] = {{"every candidate filtered out",
+                                                        [&] {
+                                                            Case().m_bDispFilter.fill(false);
+                                                            Case().m_dDispPriceMax = 0.0;
+                                                            RequestPrint(&Case(), PRNMODE_TRIAL, true);
+                                                        }},
+                                                       {"no plan ticked for the comparison",
+                                                        [&] {
+                                                            for (COMP_DATA& entry : window.Design().m_Compare.m_Comp)
+                                                                entry.bComp = false;
+                                                            RequestPrint(&Case(), PRNMODE_HIKAKU, true);
+                                                        }},
+                                                       {"no plan ticked, printed",
+                                                        [&] {
+                                                            for (COMP_DATA& entry : window.Design().m_Compare.m_Comp)
+                                                                entry.bComp = false;
+                                                            RequestPrint(&Case(), PRNMODE_HIKAKU, false);
+                                                        }},
+                                                       {"a section without ground", [&] {
+                                                            window.NewDesign();
+                                                            SendHostCommand(ID_HOST_CADOUT);
+                                                        }}};
+    for (const auto& [what, request] : outputs) {
+        OpenExample("two-plans");
+        user.file = folder.filePath("出力");
+        request();
+        EXPECT_THAT(Said(), testing::AnyOf(HasSubstr("印刷する内容がありません"), HasSubstr("CAD出力できません")))
+            << what;
+        EXPECT_THAT(user.proposals, testing::IsEmpty()) << what;
+        EXPECT_FALSE(QFile::exists(user.file)) << what;
+    }
+}
+
 TEST_F(Window, OutputsProposeAFileBesideTheDesignAndTheHomeFolderForOneNeverSaved)
 {
+    OpenExample("catch-wall");
+    window.Design().m_strPath.clear();
     SendHostCommand(ID_HOST_CADOUT);
     OpenExample("catch-wall");
     RequestPrint(&Case(), PRNMODE_TRIAL, true);

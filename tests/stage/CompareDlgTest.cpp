@@ -3,7 +3,7 @@
 #include "common/GridCells.h"
 #include "core/wall/CalcRet.h"
 #include "report/PrintModes.h"
-#include "support/TestHost.h"
+#include "support/Report.h"
 
 #include <QPlainTextEdit>
 
@@ -70,30 +70,67 @@ TEST(CompareDlg, TicksPlansIntoTheTableAndOrdersThem)
     });
 }
 
-TEST(CompareDlg, JudgesAPlanAsAWhole)
+TEST(CompareDlg, JudgesAPlanAsAWholeInTheDialogAndOnThePage)
 {
-    TestHost host;
-    host.Open("catch-wall");
-    CCase& site = host.Case();
-    CCalcRet& plan = *site.GetExam();
+    // A plan whose check fails, calculated or set: the table and the page both name that check.
+    const JsonEdits weakSections = {{"cases.0.stress.allowable.sigma_ca", "0.1"},
+                                    {"cases.0.stress.allowable.sigma_cat", "0.01"},
+                                    {"cases.0.stress.allowable.tau_ca", "0.01"}};
+    const JsonEdits tallSlope = {{"cases.0.trial.fence", "null"},
+                                 {"cases.0.area.top", "35"},
+                                 {"cases.0.ground", "[[-5, 0], [10, 0], [16, 4.5], [27, 20], [32, 24], [45, 25]]"},
+                                 {"cases.0.impact.top", "[32, 24]"}};
     const struct {
-        bool fenceStudied;
-        int labour, fence, earthquake;
+        QString example;
+        JsonEdits edits;
+        std::function<void(CCase&, CCalcRet&)> change;
         QString text;
     } cases[] = {
-        {true, HANTEI_OK, HANTEI_OK, HANTEI_OK, "OK"},
-        {true, HANTEI_OUT, HANTEI_OK, HANTEI_OK, "労働安全 OUT"},
-        {true, HANTEI_OK, HANTEI_OUT, HANTEI_OK, "防護柵 OUT"},
-        {true, HANTEI_OUT, HANTEI_OUT, HANTEI_OK, "不安定"},
-        {false, HANTEI_OK, HANTEI_OUT, HANTEI_OK, "OK"},
-        {true, HANTEI_OK, HANTEI_OK, HANTEI_NONE, "不安定"},
+        {"catch-wall", {}, [](CCase&, CCalcRet&) {}, "OK"},
+        {"two-plans", weakSections, [](CCase&, CCalcRet&) {}, "応力度 OUT"},
+        {"catch-wall", tallSlope, [](CCase&, CCalcRet&) {}, "土砂捕捉 OUT"},
+        {"catch-wall", {}, [](CCase&, CCalcRet& plan) { plan.m_nJudgeRousai = HANTEI_OUT; }, "労働安全 OUT"},
+        {"catch-wall", {}, [](CCase&, CCalcRet& plan) { plan.m_nJudgeFence = HANTEI_OUT; }, "防護柵 OUT"},
+        {"catch-wall",
+         {},
+         [](CCase& site, CCalcRet& plan) {
+             site.m_RepeatCalc.m_bFence = false;
+             plan.m_nJudgeFence = HANTEI_OUT;
+         },
+         "OK"},
+        {"catch-wall",
+         {},
+         [](CCase&, CCalcRet& plan) {
+             plan.m_nJudgeRousai = HANTEI_OUT;
+             plan.m_nJudgeFence = HANTEI_OUT;
+         },
+         "労働安全 OUT"},
+        {"catch-wall",
+         {},
+         [](CCase&, CCalcRet& plan) { plan.m_pAntei[LOADCASE_JISIN]->m_nJudge = HANTEI_NONE; },
+         "不安定"},
+        {"catch-wall",
+         {},
+         [](CCase&, CCalcRet& plan) { plan.m_ImpactRet.m_nHosokuHantei = HANTEI_NONE; },
+         "土砂捕捉 不可"},
     };
     for (const auto& c : cases) {
-        site.m_RepeatCalc.m_bFence = c.fenceStudied;
-        plan.m_nJudgeRousai = c.labour;
-        plan.m_nJudgeFence = c.fence;
-        plan.m_pAntei[LOADCASE_JISIN]->m_nJudge = c.earthquake;
-        EXPECT_EQ(OverallJudgement(site, plan), c.text) << c.labour << c.fence << c.earthquake;
+        TestHost host;
+        host.Open(c.example, c.edits);
+        CCase& site = host.Case();
+        ASSERT_TRUE(site.GetExam()) << c.text.toStdString();
+        c.change(site, *site.GetExam());
+        CCompare& compare = *host.GetCompare();
+        compare = {};
+        compare.CreateCompData(0, site.GetExamIndex());
+        compare.m_Comp[0].bComp = true;
+        compare.m_Comp[0].nOrder = 1;
+        compare.CompOrder();
+        WithCompare(host, [&](QWidget&, CSpreadSheet& grid) {
+            EXPECT_EQ(SpreadGetText(grid, 6, 1), c.text) << c.example.toStdString();
+        });
+        Report page(host, PRNMODE_HIKAKU);
+        EXPECT_THAT(page.Field("Compare.qfm", 33), ElementsAre(c.text)) << c.example.toStdString();
     }
 }
 

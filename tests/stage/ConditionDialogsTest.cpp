@@ -6,6 +6,8 @@
 #include "stage/Stage1.h"
 #include "support/TestHost.h"
 
+#include <QStandardPaths>
+
 #include <QTemporaryDir>
 
 TEST(ConditionDialogs, EachOpensOnTheExampleWithEveryPageLegible)
@@ -87,6 +89,34 @@ TEST(PriceDlg, AChangeIsSavedOnlyWhereAskedAndACancelledSaveKeepsTheDialog)
     EXPECT_NE(before, 1250);
     EXPECT_EQ(table.m_Kousyu[0].m_Syubetu[0].m_Standards[0].m_dTanka, 1250);
     EXPECT_TRUE(QFileInfo::exists(folder.filePath("mine.tnk")));
+}
+
+TEST(PriceDlg, ProposesAFileInAFolderOfTheUsersNeverTheWorkingOne)
+{
+    const QTemporaryDir folder;
+    const QString working = QDir::currentPath();
+    QDir::setCurrent(QDir::rootPath());
+    for (const bool saved : {true, false}) {
+        TestHost host;
+        if (saved)
+            host.GetDesign().m_strPath = folder.filePath("design.json");
+        CPriceDlg prices;
+        prices.SetData(&host.GetDesign().m_Price);
+        host.user.file = "";
+        WithModal([&] { prices.DoModal(); },
+                  [&](QWidget& dialog) {
+                      Click(dialog, "保存して閉じる");
+                      QTest::keyClick(&dialog, Qt::Key_Escape);
+                  });
+        ASSERT_EQ(host.user.proposals.size(), 1);
+        const QString proposed = QFileInfo(host.user.proposals[0]).absolutePath();
+        if (saved)
+            EXPECT_EQ(proposed, folder.path());
+        else
+            EXPECT_THAT(proposed, testing::AnyOf(QDir::homePath(),
+                                                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+    }
+    QDir::setCurrent(working);
 }
 
 TEST(PriceDlg, TheShippedPricesAreOfferedForSavingOnClosing)

@@ -4,7 +4,7 @@
 #include "core/numbers/Rounding.h"
 #include "core/wall/CalcRet.h"
 #include "report/PrintModes.h"
-#include "support/TestHost.h"
+#include "support/Report.h"
 
 using testing::ElementsAre;
 
@@ -72,6 +72,71 @@ TEST(CandidateDetail, NeverShowsAFailingFactorAsTheOneRequired)
         EXPECT_EQ(antei.Get(1, 2).fore, kRed);
         for (int col = 2; col <= 7; ++col)
             EXPECT_EQ(antei.Get(col, 2).text, "－") << col;
+    });
+}
+
+TEST(ShownLimits, EveryLimitAndPriceReadsAsTheVerdictTakesIt)
+{
+    // Limits and a price with more decimals than their fields show.
+    TestHost host;
+    host.Open(
+        "two-plans",
+        {{"constants.fs_normal", "1.45"}, {"constants.fs_quake", "1.35"}, {"constants.stress_factor_quake", "1.25"}});
+    // The plan of the comparison table, whose row of excavation costs is listed.
+    constexpr int kPlan = 2;
+    CStageManage::SetPrintDataNum(kPlan);
+    CCalcRet& first = *host.Case().GetCalcRet(kPlan);
+    ASSERT_GT(first.m_PriceDoko.at(0).m_dSuryo, 0.1);
+    first.m_PriceDoko[0].m_dTanka = 1200.5;
+    // Whatever a factor reads beside its limit, the comparison of the two texts gives the verdict.
+    const auto agrees = [&](int kase, const QString& factor, const QString& limit) {
+        EXPECT_EQ(limit.toDouble(), first.GetRequiredFs(kase)) << kase;
+        EXPECT_EQ(factor.toDouble() >= limit.toDouble(), first.m_pAntei[kase]->m_nJudgeKatudo == HANTEI_OK) << kase;
+    };
+    // And a ground reaction, which must not exceed its limit.
+    const auto bears = [&](int kase, const QString& reaction, const QString& allowed) {
+        EXPECT_EQ(allowed.toDouble(), first.m_pAntei[kase]->m_dQa) << kase;
+        EXPECT_EQ(reaction.toDouble() <= allowed.toDouble(), first.m_pAntei[kase]->GetMaxQHantei() == HANTEI_OK);
+    };
+    const struct {
+        int kase;
+        double factor;
+        double reaction;
+    } factors[] = {{LOADCASE_USUAL, 1.449, 300.4},
+                   {LOADCASE_USUAL, 1.45, 300.0},
+                   {LOADCASE_JISIN, 1.349, 299.6},
+                   {LOADCASE_JISIN, 1.36, 450.2}};
+    for (const auto& [kase, factor, reaction] : factors) {
+        CAntei& result = *first.m_pAntei[kase];
+        result.m_dFsKatudo = factor;
+        result.m_nJudgeKatudo = VerdictOf(factor >= first.GetRequiredFs(kase));
+        result.m_dQ1 = result.m_dQ2 = reaction;
+        result.m_nJudgeQ1 = result.m_nJudgeQ2 = VerdictOf(reaction <= result.m_dQa);
+        WithDetail(host, kPlan + 1, [&](QWidget& detail) {
+            const CSpreadSheet& antei = FindGrid(detail, 2);
+            agrees(kase, antei.Get(2, kase + 1).text, antei.Get(3, kase + 1).text);
+            bears(kase, antei.Get(6, kase + 1).text, antei.Get(7, kase + 1).text);
+            EXPECT_EQ(FindGrid(detail, 3).Get(6, 1).text, "1,200.5");
+        });
+        Report detail(host, PRNMODE_SYOSAI);
+        agrees(kase, detail.Field("TrialDetail.qfm", 50 + 10 * kase).at(0),
+               detail.Field("TrialDetail.qfm", 51 + 10 * kase).at(0));
+        bears(kase, detail.Field("TrialDetail.qfm", 54 + 10 * kase).at(0),
+              detail.Field("TrialDetail.qfm", 55 + 10 * kase).at(0));
+        EXPECT_EQ(detail.Field("TrialDetail.qfm", 115).at(0), "1,200.5");
+        Report compare(host, PRNMODE_HIKAKU);
+        agrees(kase, compare.Field("Compare.qfm", 60 + 20 * kase).at(0),
+               compare.Field("Compare.qfm", 61 + 20 * kase).at(0));
+        bears(kase, compare.Field("Compare.qfm", 68 + 20 * kase).at(0),
+              compare.Field("Compare.qfm", 69 + 20 * kase).at(0));
+    }
+
+    host.Run(0, 3, [](QWidget& dialog) {
+        const CSpreadSheet& grid = FindGrid(dialog);
+        EXPECT_EQ(grid.Get(2, 3).text, "Fs ≧ 1.45");
+        EXPECT_EQ(grid.Get(3, 3).text, "Fs ≧ 1.35");
+        EXPECT_EQ(grid.Get(3, 5).text, "1.25");
+        Click(dialog, "ｷｬﾝｾﾙ");
     });
 }
 

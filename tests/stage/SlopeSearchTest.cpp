@@ -6,7 +6,7 @@
 #include "rundlg/slope/EnkoKeijouDlg.h"
 #include "rundlg/slope/SlopeCells.h"
 #include "support/Drawings.h"
-#include "support/TestHost.h"
+#include "support/Report.h"
 
 #include <QScreen>
 
@@ -237,6 +237,27 @@ TEST(SlopeSearch, ThePublishedMinimumIsListedAndJudged)
         EXPECT_TRUE(FindGrid(dialog, 1).isColumnHidden(3 + kExcavated));
         Inspect(dialog, "RepEnkoCalcDlgAcads");
     });
+    const auto among = [&] {
+        Report report(host, PRNMODE_REPENKO, {PRNCHK_GAITEKI, PRNCHK_SLOPE_KANSEI});
+        return report.Field("Gaiteki_MainList.qfm", 6) + report.Field("Gaiteki_1_Condition.qfm", 6) +
+               report.Field("Detail_1_Result.qfm", 6);
+    };
+    EXPECT_THAT(among(), testing::Each(QString()));
+    // Deeper arcs only have a larger least factor, which the dialog and the report say was taken among them.
+    host.Run(3, 14, [&](QWidget& dialog) {
+        Filter(dialog, [](QWidget& filter) {
+            Click(filter, "深度");
+            Enter(*Visible<CQ_Edit>(filter).at(1), "5.5");
+            Click(filter, "OK");
+        });
+        EXPECT_EQ(MinimaRow(dialog, 1)[0], "0.97");
+        EXPECT_TRUE(std::ranges::any_of(Visible<CQ_Label>(dialog), [](const CQ_Label* label) {
+            return label->text() == "最小安全率は、表示条件 (深度 > 5.5m) を満たす円弧のうち、安全率が最小のものです。";
+        }));
+    });
+    const QStringList filtered = among();
+    EXPECT_THAT(filtered, testing::SizeIs(testing::Ge(3)));
+    EXPECT_THAT(filtered, testing::Each(QString("表示条件 (深度 > 5.5m) を満たす円弧のうち、")));
     CEnkoKeijouDlg* dialog = nullptr;
     host.Run(3, 10);
     dialog = dynamic_cast<CEnkoKeijouDlg*>(FindWindow("中心範囲の設定"));

@@ -14,6 +14,8 @@ void DrawSection(ViewInf& vif, const CCase& source, int stage, const CCalcRet* c
 // Writes the section with the selected candidate, else the examined one, as a DXF file. Returns an empty text, or one
 // line that names the file and says why it could not be written.
 [[nodiscard]] QString SaveDxf(const CCase& source, const QString& path);
+// Why the case's section cannot be drawn for CAD; empty when it can.
+QString CadRefusal(const CCase& source);
 
 // Adds a frame for each candidate to the open recorder of the case's drawing frame, if there is one. Cancelling
 // leaves no movie.

@@ -42,10 +42,17 @@ QImage Frame(const CCase& source, int index, QSize size)
 
 } // namespace
 
+QString CadRefusal(const CCase& source)
+{
+    return source.m_Vif.HasArea() && source.GetGround()
+               ? ""
+               : "座標軸の範囲と地形が入力されていないため、CAD出力できません。";
+}
+
 QString SaveDxf(const CCase& source, const QString& path)
 {
-    if (!source.m_Vif.HasArea() || !source.GetGround())
-        return path + ": 座標軸の範囲と地形が入力されていないため、CAD出力できません。";
+    if (const QString refusal = CadRefusal(source); !refusal.isEmpty())
+        return path + ": " + refusal;
 
     // The device only decides how large the labels are against the section: as on a large sheet.
     DxfCanvas canvas;

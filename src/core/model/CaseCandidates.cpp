@@ -58,6 +58,28 @@ bool CCalcRet::IsDispResult(const CCase* pCase) const
     return !HasValue(pCase->m_dDispPriceMax) || CalcPriceSum1000() < pCase->m_dDispPriceMax;
 }
 
+QString CCalcRet::GetOverallJudgement(const CCase& source) const
+{
+    // A wall that cannot stand fails before the rest; then the checks in the order of the candidate list.
+    const bool stands = m_nJudgeHaiti == HANTEI_OK && GetJudgeCalc() == HANTEI_OK;
+    if (!stands)
+        return "不安定";
+    const bool captureDue = m_bImpact && m_ImpactRet.m_nImpactState == IMPACT_COMPUTED;
+    const struct {
+        bool due;
+        int verdict;
+        const char* name;
+    } checks[] = {{true, m_nJudgeRousai, "労働安全"},
+                  {IsOuryokuDue(), GetJudgeOuryokuAll(), "応力度"},
+                  {source.m_RepeatCalc.m_bFence, m_nJudgeFence, "防護柵"},
+                  {captureDue, m_ImpactRet.m_nHosokuHantei, "土砂捕捉"}};
+    for (const auto& check : checks) {
+        if (check.due && check.verdict != HANTEI_OK)
+            return QString(check.name) + (check.verdict == HANTEI_NONE ? " 不可" : " OUT");
+    }
+    return "OK";
+}
+
 int CCase::GetExamIndex() const
 {
     const auto ticked = std::ranges::find_if(m_CalcRetArray, [](const auto& each) { return each->m_bCheck; });

@@ -71,6 +71,29 @@ QString WithCommas(double amount)
     return HasValue(amount) ? QLocale(QLocale::Japanese).toString(f8_45(amount, 1.0), 'f', 0) : QString("");
 }
 
+BesideLimit FactorAgainstLimit(double factor, double limit, int decimals)
+{
+    const int shown = HeldDecimals(limit, decimals);
+    return {.value = AdjustPointNumFloor(factor, 0, shown, false), .limit = EnteredNum(limit, decimals)};
+}
+
+BesideLimit ValueUnderLimit(double value, double limit, int decimals)
+{
+    const int shown = HeldDecimals(limit, decimals);
+    // Rounded up by the step, less the noise of binary arithmetic, so that an exact 300 stays 300.
+    const double step = DecimalStep(shown);
+    const double up = HasValue(value) ? std::ceil(value / step - 1.0e-9) * step : NO_VALUE;
+    return {.value = Text(up, shown), .limit = EnteredNum(limit, decimals)};
+}
+
+QString EnteredAmount(double amount)
+{
+    if (!HasValue(amount))
+        return "";
+    const int held = HeldDecimals(amount, 0);
+    return QLocale(QLocale::Japanese).toString(f8_45(amount, DecimalStep(held)) + 0.0, 'f', held);
+}
+
 QString StressText(double stress)
 {
     QString text = AdjPtNum(stress, 3);

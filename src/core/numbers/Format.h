@@ -15,6 +15,17 @@ inline constexpr int kMostEnteredDecimals = 4;
 int HeldDecimals(double value, int decimals);
 QString EnteredNum(double value, int decimals);
 
+// A safety factor beside the limit that its verdict took: the limit as entered, with at least `decimals`, and the
+// factor cut to as many decimals, so that a factor of 1.34 never reads 1.3 beside a limit of 1.35 that shows 1.4.
+struct BesideLimit {
+    QString value;
+    QString limit;
+};
+BesideLimit FactorAgainstLimit(double factor, double limit, int decimals);
+// The same for a value that must not exceed its limit, such as a ground reaction: the value rounded up, so that one
+// of 300.4 never reads 300 beside an allowed 300.
+BesideLimit ValueUnderLimit(double value, double limit, int decimals);
+
 // Rounded half up. With bUnit, `unit` is a unit code of CUnitFilter; without it, the number of decimals.
 // `width` is the room that the caller has planned. Tables align their own cells, so the text is neither padded nor cut.
 QString AdjustPointNum45(double value, int width, int unit, bool bUnit);
@@ -30,3 +41,5 @@ QString StressText(double stress);
 
 // A whole amount with commas between the thousands.
 QString WithCommas(double amount);
+// An entered amount, such as a unit price, with commas and the decimals that it holds: 1,200.5.
+QString EnteredAmount(double amount);

@@ -60,6 +60,8 @@ public:
     std::vector<int> GetFutuukaSou() const;
     CRepeateKey* GetRepKeyPtr() { return &m_Key; }
     const CRepeateKey* GetRepKeyPtr() const { return &m_Key; }
+    // The filter under which the list and its minima were taken.
+    const CRepeateKey& GetListedKey() const { return m_SerialKey; }
     // The settings on which the trials depend.
     std::vector<double> Inputs() const;
 

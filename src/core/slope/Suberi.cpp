@@ -23,6 +23,30 @@ QString EndProblem(const CDPoint& end, const Points& ground)
            ") の上に置いてください。";
 }
 
+// The first x between the ends at which the surface runs above the ground by more than the tolerance; none when it
+// keeps below. The two lines differ by a straight or a circular piece between their points, so the points of both and
+// a few more on each arc find it.
+std::optional<double> FirstAboveGround(const SlipPath& path, const Points& ground)
+{
+    constexpr int kOnArc = 32;
+    std::vector<double> xs;
+    for (const SlipPiece& piece : path) {
+        for (int i = 0; i <= (piece.bend ? kOnArc : 1); ++i)
+            xs.push_back(piece.left + (piece.right - piece.left) * i / (piece.bend ? kOnArc : 1));
+    }
+    for (const CDPoint& point : ground)
+        xs.push_back(point.x);
+    std::ranges::sort(xs);
+    for (const double x : xs) {
+        const auto piece =
+            std::ranges::find_if(path, [x](const SlipPiece& each) { return x >= each.left && x <= each.right; });
+        const double height = LineHeight(ground, x);
+        if (piece != path.end() && HasValue(height) && piece->At(x) > height + kOnGround)
+            return x;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 CSpSuberi::CSpSuberi(SlipPath path, const SlidingMass& mass, int strength)
@@ -107,7 +131,13 @@ QString CSpSuberi::Problem(const Points& ground) const
         FindMass(SlopeSection({.natural = ground, .soils = {{}}}), snapped ? *snapped : *path).stretches;
     if (stretches == 0)
         return "すべり面が地中を通っていません。";
-    return stretches > 1 ? "すべり面が途中で地表面に出ています。" : "";
+    if (stretches > 1)
+        return "すべり面が途中で地表面に出ています。";
+    // Soil below a stretch through the air would be judged as if it were held by the surface.
+    if (const std::optional<double> x = FirstAboveGround(snapped ? *snapped : *path, ground))
+        return "すべり面が X = " + AdjPtNum(*x, 3) +
+               " で地表面より上を通っています。すべり面は端点から端点まで地中を通るように入力してください。";
+    return "";
 }
 
 void CSpSuberi::SnapEndsTo(const Points& ground)

@@ -4,6 +4,7 @@
 #include "core/cost/Cost.h"
 
 #include <numeric>
+#include <ranges>
 
 namespace {
 
@@ -81,6 +82,15 @@ int CCalcRet::GetJudgeOuryokuAll() const
     for (int kase = 0; kase < LOADCASE_COUNT; ++kase)
         tally.AddSections(*this, kase);
     return tally.Verdict();
+}
+
+bool CCalcRet::IsOuryokuDue() const
+{
+    const auto due = [](const CDanmenSyousa* section) {
+        return std::ranges::any_of(std::views::iota(0, LOADCASE_COUNT),
+                                   [section](int kase) { return section->GetHantei(kase).has_value(); });
+    };
+    return std::ranges::any_of(m_pTatekabe, due) || std::ranges::any_of(m_pTumasaki, due);
 }
 
 bool CCalcRet::TatekabeCheck(int kase) const

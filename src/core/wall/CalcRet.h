@@ -98,6 +98,8 @@ public:
     // The same for the stresses of all sections, in one load case and in all.
     int GetJudgeOuryoku(int kase) const;
     int GetJudgeOuryokuAll() const;
+    // Whether any section of the stem or the toe slab was due for a stress check.
+    bool IsOuryokuDue() const;
     // Whether any stem section, or toe section, has results for the load case.
     bool TatekabeCheck(int kase) const;
     bool TumasakiCheck(int kase) const;
@@ -114,6 +116,10 @@ public:
 
     // Whether the display filters of the case let it be listed.
     bool IsDispResult(const CCase* pCase) const;
+    // The verdict of the plan as a whole: "OK" only when every check that its list judges is OK, else the first that
+    // is not, by its name ("不安定" for the placement or the stability, then "労働安全", "応力度", "防護柵",
+    // "土砂捕捉", each with "OUT", or "不可" when it was due and could not be judged).
+    QString GetOverallJudgement(const CCase& source) const;
 
     // These calculate again from the case, for the whole wall or for one of its sections; false when they cannot.
     // A trial has already left every result complete, the strips of the area lists included.

@@ -55,6 +55,7 @@ void CStageManage::SetInsatuDetail_1_Result(int nState)
     sheet[104] = FactorText(slope.Factor());
     const int verdict = slope.Verdict();
     sheet[41] = Hantei(verdict);
+    sheet[6] = source.IsRepeatCase() ? source.GetStg1EnginePtr()->GetListedKey().MinimumAmong() : "";
     sheet[113] = verdict == HANTEI_OK ? "≧" : verdict == HANTEI_OUT ? "＜" : "";
     const double beta = nState == kCollapsed ? source.m_ImpactCalc.m_dBeta : source.m_CalcCond.m_dBeta[0];
     sheet[61] = OrDash(EnteredNum(beta, 0));

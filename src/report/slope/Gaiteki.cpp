@@ -120,6 +120,7 @@ void CStageManage::SetInsatuGaiteki_Main()
     sheet.PutCaseTexts(2);
     PutSituationRows(sheet, source);
     if (source.IsRepeatCase()) {
+        sheet[6] = source.GetStg1EnginePtr()->GetListedKey().MinimumAmong();
         sheet.Emit(source.m_bImpactCalc ? 5 : 3, kKeepWithNext);
         return;
     }
@@ -136,6 +137,7 @@ void CStageManage::SetInsatuGaiteki_1_Condition()
     const bool designated = !source.IsRepeatCase();
     sheet.PutCaseTexts(2);
     PutSolved(sheet, source);
+    sheet[6] = designated ? "" : source.GetStg1EnginePtr()->GetListedKey().MinimumAmong();
     sheet.Emit(0, kKeepWithNext);
     sheet.Emit(designated ? 1 : 2, kKeepWithNext);
 

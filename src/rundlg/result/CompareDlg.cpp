@@ -29,21 +29,6 @@ std::vector<GridColumn> Columns()
 
 } // namespace
 
-QString OverallJudgement(const CCase& source, const CCalcRet& plan)
-{
-    const bool fenceOk = !source.m_RepeatCalc.m_bFence || plan.m_nJudgeFence == HANTEI_OK;
-    const bool safetyOk = plan.m_nJudgeRousai == HANTEI_OK;
-    bool stable = plan.m_nJudgeHaiti == HANTEI_OK;
-    for (int kase = 0; kase < LOADCASE_COUNT; ++kase) {
-        const bool due = IsImpactCase(kase) ? plan.m_bImpact && plan.m_ImpactRet.m_nImpactState != IMPACT_LEFT_OUT
-                                            : plan.IsStudied(kase);
-        stable &= !due || plan.GetJudgeAntei(kase) == HANTEI_OK;
-    }
-    if (stable && fenceOk)
-        return safetyOk ? "OK" : "労働安全 OUT";
-    return stable && safetyOk ? "防護柵 OUT" : "不安定";
-}
-
 CCompareDlg::CCompareDlg(QWidget* parent) : CDialog("比較表作成", parent), m_grid(Columns(), CCompare::kPlaces)
 {
     m_grid.ShowRowNumbers();
@@ -118,7 +103,7 @@ void CCompareDlg::DispData()
         const CCase& source = *HostApp().GetCaseArray()->GetCase(entry.nCaseNo);
         m_grid.At(kCase, row) = {.text = source.GetName()};
         m_grid.At(kMethod, row) = {.text = plan->m_strMethod};
-        m_grid.At(kJudgement, row) = {.text = OverallJudgement(source, *plan), .align = GridCell::kCentre};
+        m_grid.At(kJudgement, row) = {.text = plan->GetOverallJudgement(source), .align = GridCell::kCentre};
         const double cost = plan->CalcPriceSum1000();
         m_grid.At(kCost, row) = HasValue(cost) && cost > 0 ? GridCell{.text = WithCommas(cost)} : DashCell();
     }

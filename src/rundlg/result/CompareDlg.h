@@ -9,10 +9,6 @@
 #include <QPlainTextEdit>
 
 class CCalcRet;
-class CCase;
-
-// The verdict of a plan as a whole: "OK", "労働安全 OUT", "防護柵 OUT" or "不安定".
-QString OverallJudgement(const CCase& source, const CCalcRet& plan);
 
 class CCompareDlg : public CDialog
 {

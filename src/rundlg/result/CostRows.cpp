@@ -30,6 +30,12 @@ GridCell Amount(double yen)
     return HasValue(yen) ? GridCell{.text = WithCommas(RoundDown(yen, 1.0)), .align = GridCell::kRight} : DashCell();
 }
 
+// A unit price is used as it was entered, so it shows every decimal that it holds.
+GridCell UnitPrice(double yen)
+{
+    return NumberText(EnteredAmount(yen));
+}
+
 } // namespace
 
 std::vector<GridColumn> CostColumns()
@@ -59,7 +65,7 @@ void FillCostGrid(CSpreadSheet& grid, const CCalcRet& candidate, bool fence, con
             grid.At(3, row) = {.text = cost.m_strKikaku};
             grid.At(4, row) = {.text = cost.m_strTani};
             grid.At(5, row) = NumberCell(quantity, every ? 2 : 1);
-            grid.At(6, row) = Amount(cost.m_dTanka);
+            grid.At(6, row) = UnitPrice(cost.m_dTanka);
             grid.At(7, row) = Amount(cost.m_dKingaku);
             ++row;
         }

@@ -140,18 +140,18 @@ void CRepDetailDlg::DispJudgeData()
             continue;
         }
         // Cut, not rounded: a factor of 1.46 against 1.5 must not read 1.5 beside its OUT.
-        m_SpreadAntei.At(kSliding, row) =
-            Coloured(FactorCell(antei.m_dFsKatudo, 1), VerdictColour(antei.m_nJudgeKatudo));
-        m_SpreadAntei.At(kRequiredFs, row) = NumberCell(ret.GetRequiredFs(kase), 1);
+        const BesideLimit sliding = FactorAgainstLimit(antei.m_dFsKatudo, ret.GetRequiredFs(kase), 1);
+        m_SpreadAntei.At(kSliding, row) = Coloured(NumberText(sliding.value), VerdictColour(antei.m_nJudgeKatudo));
+        m_SpreadAntei.At(kRequiredFs, row) = NumberText(sliding.limit);
         const bool backOk = !crib && HasValue(antei.m_dEBack) && antei.m_nJudgeE == HANTEI_OK;
         behindMiddle |= backOk;
         m_SpreadAntei.At(kEccentricity, row) =
             Coloured(NumberCell(crib || !HasValue(antei.m_dE) ? antei.m_dE : std::abs(antei.m_dE), 3),
                      backOk ? kGreen : VerdictColour(antei.m_nJudgeE));
         m_SpreadAntei.At(kAllowedE, row) = NumberCell(antei.m_dEa, 3);
-        m_SpreadAntei.At(kReaction, row) =
-            Coloured(NumberCell(antei.GetMaxQ(), 0), VerdictColour(antei.GetMaxQHantei()));
-        m_SpreadAntei.At(kAllowedQ, row) = NumberCell(antei.m_dQa, 0);
+        const BesideLimit bearing = ValueUnderLimit(antei.GetMaxQ(), antei.m_dQa, 0);
+        m_SpreadAntei.At(kReaction, row) = Coloured(NumberText(bearing.value), VerdictColour(antei.GetMaxQHantei()));
+        m_SpreadAntei.At(kAllowedQ, row) = NumberText(bearing.limit);
     }
     m_labelBackNote.setVisible(behindMiddle);
 }

@@ -42,7 +42,7 @@ CRepEnkoCalcDlg::CRepEnkoCalcDlg(QWidget* parent)
     SetBody(
         Column{Group{"計算条件の設定", Row{Button("計算表示条件", [this] { OnFilter(); }), Space(8),
                                            Item(m_staticCond).Grow(), Button("計算開始", [this] { OnStartCalc(); })}},
-               Group{"計画地形計算結果", m_gridMinFs},
+               Group{"計画地形計算結果", Column{m_gridMinFs, m_labelMinimum}},
                Group{"計算結果の表示", Column{m_staticCount, Item(m_gridResult).Grow(), m_labelGuide}}.Grow(),
                CloseButton({m_btnPrint, m_btnWord})});
     KeepStandardEnter();
@@ -103,15 +103,7 @@ void CRepEnkoCalcDlg::ShowState()
 
 void CRepEnkoCalcDlg::DispCondition()
 {
-    const CRepeateKey& key = *m_pEngine->GetRepKeyPtr();
-    QStringList parts;
-    if (key.LimitsFs())
-        parts << key.FsLimitText();
-    if (key.LimitsDepth())
-        parts << key.DepthLimitText();
-    if (key.m_bOverhang)
-        parts << "ｵｰﾊﾞｰﾊﾝｸﾞ除外";
-    m_staticCond.SetPlainText(parts.join(", "));
+    m_staticCond.SetPlainText(m_pEngine->GetRepKeyPtr()->ListCondition());
 }
 
 void CRepEnkoCalcDlg::DispTitle()
@@ -144,7 +136,11 @@ void CRepEnkoCalcDlg::DispSpreadData(int rebuild)
 
 void CRepEnkoCalcDlg::DispMinFs()
 {
-    // The engine keeps the critical trials of the list as it stands, so an empty list has none.
+    // The engine keeps the critical trials of the list as it stands, so an empty list has none. A minimum taken among
+    // some arcs only says so.
+    const QString among = m_pEngine->GetListedKey().MinimumAmong();
+    m_labelMinimum.SetPlainText(among.isEmpty() ? "" : "最小安全率は、" + among + "安全率が最小のものです。");
+    m_labelMinimum.setVisible(!among.isEmpty());
     for (int k = 0; k < kSituations; ++k) {
         const CRepMeshPoint* critical = m_pEngine->GetCritical(k);
         m_gridMinFs.At(1 + k, 1) = critical ? SlopeFactorCell(critical->m_dFs[k]) : DashCell();

@@ -59,6 +59,7 @@ private:
     CQ_Label m_labelGuide{"「計算開始」ボタンをクリックすると計算をはじめます。"};
     CQ_Label m_staticCount;
     CSpreadSheet m_gridMinFs;
+    CQ_Label m_labelMinimum; // the filter that the minima were taken under
     CSpreadSheet m_gridResult;
     CButton m_btnPrint{"報告書印刷"};
     CButton m_btnWord{"WORD出力"};

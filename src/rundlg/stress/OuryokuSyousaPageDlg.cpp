@@ -96,7 +96,7 @@ COuryokuSyousaPageDlg::COuryokuSyousaPageDlg()
 void COuryokuSyousaPageDlg::OnShowWindow(bool /*show*/)
 {
     const double f = m_pCalcRet->GetWarimasi(m_nKase);
-    m_labelFactor.SetCaption(QString("許容値は、許容応力度に割増し係数 %1 を乗じた値です。").arg(AdjPtNum(f, 2)));
+    m_labelFactor.SetCaption(QString("許容値は、許容応力度に割増し係数 %1 を乗じた値です。").arg(EnteredNum(f, 2)));
     DispTatekabe();
     DispTumasaki();
 }

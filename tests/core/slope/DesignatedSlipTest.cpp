@@ -238,6 +238,10 @@ TEST(DesignatedSlip, ABadSurfaceIsRefusedWithItsReason)
         {{{-4, 0}, {5, 5}}, "地中を通っていません"},
         {{{-4, 0}, {5, 12}, {20, 9.98}}, "地中を通っていません"}, // below the ground by a hair at its end
         {{{-4, 0}, {-2, -1}, {2, 3}, {8, 4}, {20, 10}}, "途中で"},
+        // Through the air from one end before it goes into the ground: the soil below would seem to be held.
+        {{{-4, 0}, {2, 1}, {20, 10}}, "X = 0.000 で地表面より上"},
+        {{{-4, 0}, {-4, 0}, {20, 10}}, "地表面より上"},
+        {{{0, 0}, {15, 10.5}, {20, 10}}, "X = 15.000 で地表面より上"},
         {{{0, 0}, {10, -11}, {20, 10}}, "範囲の外"},
     };
     for (const auto& [points, reason] : rows) {
