@@ -177,25 +177,34 @@ Points UpperOutline(const std::vector<const Points*>& polygons)
     xs.erase(std::unique(xs.begin(), xs.end(), [](double a, double b) { return b - a < kTiny; }), xs.end());
 
     // Between two neighbouring vertices no edges cross, so the one that is highest in the middle is highest all along.
-    Points outline;
-    for (std::size_t k = 1; k < xs.size(); ++k) {
-        const double middle = (xs[k - 1] + xs[k]) / 2;
-        double highest = NO_VALUE;
-        CDPoint from, to;
-        for (const Points* polygon : polygons) {
-            for (std::size_t i = 0; i < polygon->size(); ++i) {
-                const CDPoint a = (*polygon)[i];
-                const CDPoint b = (*polygon)[(i + 1) % polygon->size()];
-                if ((a.x > middle) != (b.x > middle) && HeightOnSegment(a, b, middle) > highest) {
-                    highest = HeightOnSegment(a, b, middle);
-                    from = a;
-                    to = b;
+    // Each edge is offered to the gaps that it spans, in the order of the polygons, and the first of equals stays.
+    std::vector<double> middles(xs.size() > 1 ? xs.size() - 1 : 0);
+    for (std::size_t k = 0; k < middles.size(); ++k)
+        middles[k] = (xs[k] + xs[k + 1]) / 2;
+    std::vector<double> highest(middles.size(), NO_VALUE);
+    std::vector<std::pair<CDPoint, CDPoint>> edgeOf(middles.size());
+    for (const Points* polygon : polygons) {
+        for (std::size_t i = 0; i < polygon->size(); ++i) {
+            const CDPoint a = (*polygon)[i];
+            const CDPoint b = (*polygon)[(i + 1) % polygon->size()];
+            // The gaps whose middle m has (a.x > m) != (b.x > m).
+            const auto first = std::ranges::lower_bound(middles, std::min(a.x, b.x));
+            const auto end = std::ranges::lower_bound(middles, std::max(a.x, b.x));
+            for (auto middle = first; middle != end; ++middle) {
+                const std::size_t k = std::size_t(middle - middles.begin());
+                if (const double height = HeightOnSegment(a, b, *middle); height > highest[k]) {
+                    highest[k] = height;
+                    edgeOf[k] = {a, b};
                 }
             }
         }
-        if (HasValue(highest)) {
-            Extend(outline, {xs[k - 1], HeightOnSegment(from, to, xs[k - 1])});
+    }
+    Points outline;
+    for (std::size_t k = 0; k < middles.size(); ++k) {
+        if (HasValue(highest[k])) {
+            const auto& [from, to] = edgeOf[k];
             Extend(outline, {xs[k], HeightOnSegment(from, to, xs[k])});
+            Extend(outline, {xs[k + 1], HeightOnSegment(from, to, xs[k + 1])});
         }
     }
     return outline;

@@ -12,12 +12,23 @@ CDPoint Normal(const CDPoint& from, const CDPoint& to)
     return CDPoint(from.y - to.y, to.x - from.x) / from.DistanceTo(to);
 }
 
-} // namespace
+// Only the vertices and edges within `jump` of x can raise the path there. A ground that runs left to right has them
+// together, so a long ground costs no more at a point than a short one; any other is looked at whole.
+std::pair<std::size_t, std::size_t> WithinReach(const Points& ground, double jump, double x, bool sorted)
+{
+    if (!sorted)
+        return {0, ground.size()};
+    const double reach = jump * (1 + 1e-9) + kTiny;
+    const auto from = std::ranges::lower_bound(ground, x - reach, {}, &CDPoint::x);
+    const auto to = std::ranges::upper_bound(ground, x + reach, {}, &CDPoint::x);
+    return {std::size_t(from - ground.begin()), std::min(std::size_t(to - ground.begin()) + 1, ground.size())};
+}
 
-double JumpHeightAt(const Points& ground, double jump, double x)
+double JumpHeightAt(const Points& ground, double jump, double x, bool sorted)
 {
     double height = HeightAfter(ground, x);
-    for (std::size_t i = 0; i < ground.size(); ++i) {
+    const auto [from, to] = WithinReach(ground, jump, x, sorted);
+    for (std::size_t i = from; i < to; ++i) {
         const double distance = std::abs(x - ground[i].x);
         if (distance <= jump)
             height = std::max(height, ground[i].y + std::sqrt(jump * jump - distance * distance));
@@ -30,6 +41,18 @@ double JumpHeightAt(const Points& ground, double jump, double x)
             height = std::max(height, left.y + (right.y - left.y) * (x - left.x) / (right.x - left.x));
     }
     return height;
+}
+
+bool RunsLeftToRight(const Points& ground)
+{
+    return std::ranges::is_sorted(ground, {}, &CDPoint::x);
+}
+
+} // namespace
+
+double JumpHeightAt(const Points& ground, double jump, double x)
+{
+    return JumpHeightAt(ground, jump, x, RunsLeftToRight(ground));
 }
 
 Points JumpLine(const Points& ground, double jump)
@@ -45,9 +68,10 @@ Points JumpLine(const Points& ground, double jump)
     }
     std::ranges::sort(turns);
 
+    const bool sorted = RunsLeftToRight(ground);
     Points line;
     for (const double x : turns) {
-        const CDPoint point(x, JumpHeightAt(ground, jump, x));
+        const CDPoint point(x, JumpHeightAt(ground, jump, x, sorted));
         if (line.empty() || point != line.back())
             Extend(line, point);
     }
