@@ -61,6 +61,8 @@ void ShapeEditor::OnClick(const ViewInf& vif, CDPoint point)
     const int vertex = std::max(m_draft.VertexNear(point, vif.Pixels(kReach)), m_draft.VertexNear(snapped, 0));
     if (vertex >= 0)
         return Show(vertex);
+    if (!HasRoomFor(m_draft.Line().size() + 1))
+        return;
     Remember();
     m_cursor = CDPoint();
     Show(m_draft.Add(snapped, vif.Pixels(kEdgeReach), DrawsArcs()));
