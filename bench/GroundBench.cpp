@@ -1,5 +1,5 @@
-// A ground line of many points, as a fine survey gives it, through all that opening the catch wall calculates:
-// recognition of the strata, the trial, the arc search.
+// A ground line of many points, as a fine survey gives it, through all that opening an example calculates: on the
+// catch wall the recognition of the strata, the trial and the arc search; on the published slopes the slip surfaces.
 #include "Examples.h"
 #include "core/file/DesignFile.h"
 #include "core/model/Design.h"
@@ -13,10 +13,10 @@
 
 namespace {
 
-// The example's ground with `count` points on its edges, a millimetre up and down, so that none of them falls away.
-QByteArray CatchWallWithGroundOf(int count)
+// The example's first ground with `count` points on its edges, a millimetre up and down, so that none falls away.
+QByteArray WithGroundOf(const QString& example, int count)
 {
-    QFile file(ExamplePath("catch-wall.json"));
+    QFile file(ExamplePath(example + ".json"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QJsonObject design = QJsonDocument::fromJson(file.readAll()).object();
@@ -41,9 +41,9 @@ QByteArray CatchWallWithGroundOf(int count)
     return QJsonDocument(design).toJson(QJsonDocument::Compact);
 }
 
-void GroundOfManyPoints(benchmark::State& state)
+void GroundOfManyPoints(benchmark::State& state, const char* example)
 {
-    const QByteArray json = CatchWallWithGroundOf(int(state.range(0)));
+    const QByteArray json = WithGroundOf(example, int(state.range(0)));
     const std::size_t before = mallinfo2().uordblks;
     std::size_t most = 0;
     for (auto _ : state) {
@@ -54,12 +54,18 @@ void GroundOfManyPoints(benchmark::State& state)
     }
     state.counters["MB"] = double(most) / 1.0e6;
 }
-BENCHMARK(GroundOfManyPoints)
+// Beyond 5,000 points a line is refused.
+BENCHMARK_CAPTURE(GroundOfManyPoints, CatchWall, "catch-wall")
     ->ArgName("points")
     ->Arg(6)
     ->Arg(1000)
     ->Arg(5000)
-    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GroundOfManyPoints, PublishedSlopes, "published-slopes")
+    ->ArgName("points")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
