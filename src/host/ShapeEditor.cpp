@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kNoteWidth = 290;
+constexpr std::size_t kUndoSteps = 100;
 
 std::vector<GridColumn> ColumnsOf(int kind)
 {
@@ -85,6 +86,9 @@ ShapeEditor::ShapeEditor(CCase& target, int kind) : m_case(target), m_draft(targ
 
 void ShapeEditor::Remember()
 {
+    // Each step keeps a whole copy; on a long line the oldest go, so that the editor keeps to a few megabytes.
+    if (m_history.size() >= kUndoSteps)
+        m_history.erase(m_history.begin());
     m_history.push_back(m_draft);
 }
 
