@@ -1,5 +1,6 @@
 // A ground line of many points, as a fine survey gives it, through all that opening an example calculates: on the
-// catch wall the recognition of the strata, the trial and the arc search; on the published slopes the slip surfaces.
+// catch wall the recognition of the strata, the trial and the arc search; on the two plans the pocket and the wall on
+// fill as well; on the published slopes the slip surfaces.
 #include "Examples.h"
 #include "core/file/DesignFile.h"
 #include "core/model/Design.h"
@@ -55,17 +56,12 @@ void GroundOfManyPoints(benchmark::State& state, const char* example)
     state.counters["MB"] = double(most) / 1.0e6;
 }
 // Beyond 5,000 points a line is refused.
-BENCHMARK_CAPTURE(GroundOfManyPoints, CatchWall, "catch-wall")
-    ->ArgName("points")
-    ->Arg(6)
-    ->Arg(1000)
-    ->Arg(5000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(GroundOfManyPoints, PublishedSlopes, "published-slopes")
-    ->ArgName("points")
-    ->Arg(100)
-    ->Arg(1000)
-    ->Arg(5000)
-    ->Unit(benchmark::kMillisecond);
+void Counts(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgName("points")->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK_CAPTURE(GroundOfManyPoints, CatchWall, "catch-wall")->Apply(Counts);
+BENCHMARK_CAPTURE(GroundOfManyPoints, TwoPlans, "two-plans")->Apply(Counts);
+BENCHMARK_CAPTURE(GroundOfManyPoints, PublishedSlopes, "published-slopes")->Apply(Counts);
 
 } // namespace

@@ -1,10 +1,10 @@
 // Whole candidates a second: the catch wall with all its load cases and stress checks, on a grid of 10,000.
 #include "Examples.h"
+#include "WatchingProgress.h"
 #include "core/file/DesignFile.h"
 #include "core/model/Design.h"
 #include "core/model/Progress.h"
 
-#include <QElapsedTimer>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -41,45 +41,9 @@ void WallTrial(benchmark::State& state)
 BENCHMARK(WallTrial)->ArgName("threads")->Arg(1)->Arg(8)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime()->Unit(
     benchmark::kMillisecond);
 
-// What a window would see of a trial: the longest time between two chances to repaint, and the time that a cancel
-// takes to stop the work.
-struct WatchingProgress : ProgressSink {
-    qint64 cancelAtMs = -1; // never
-    QElapsedTimer sinceBegin;
-    qint64 lastMs = 0;
-    qint64 longestGapMs = 0;
-    qint64 cancelledAtMs = -1;
-    qint64 endMs = 0;
-
-    void Begin(const QString&) override
-    {
-        sinceBegin.start();
-        lastMs = 0;
-        longestGapMs = 0;
-        cancelledAtMs = -1;
-    }
-    bool Advance(std::size_t, std::size_t) override
-    {
-        Note();
-        if (cancelAtMs >= 0 && lastMs >= cancelAtMs && cancelledAtMs < 0)
-            cancelledAtMs = lastMs;
-        return cancelledAtMs < 0;
-    }
-    void End() override
-    {
-        Note();
-        endMs = lastMs;
-    }
-    void Note()
-    {
-        const qint64 now = sinceBegin.elapsed();
-        longestGapMs = std::max(longestGapMs, now - lastMs);
-        lastMs = now;
-    }
-};
-
-// The catch wall strengthened by its crest width B1 up to 99.999 m in steps of a millimetre: every candidate may try
-// up to 99,000 walls. The argument is the time after which the user cancels, -1 for none.
+// The catch wall strengthened by its crest width B1 up to 50 m in steps of a millimetre: each of its 20 candidates
+// may try some 49,000 walls, as many as the limit of work allows. The argument is the time after which the user
+// cancels, -1 for none.
 void WallTrialWhileStrengthening(benchmark::State& state)
 {
     const OpenedDesign opened = OpenDesign(ExamplePath("catch-wall.json"), Calculate::kNothing);
@@ -87,7 +51,7 @@ void WallTrialWhileStrengthening(benchmark::State& state)
         return state.SkipWithError(qPrintable(opened.problem));
     CCase& trial = *opened.design->m_Cases.GetCase(0);
     trial.m_Repeat.m_nZoukyou = CRepeat::kCrestWidth;
-    trial.m_Repeat.m_dZoukyou[CRepeat::kCrestWidth][CRepeat::kTo] = 99.999;
+    trial.m_Repeat.m_dZoukyou[CRepeat::kCrestWidth][CRepeat::kTo] = 50;
     trial.m_Repeat.m_dZoukyou[CRepeat::kCrestWidth][CRepeat::kPitch] = 0.001;
     // Ground that bears almost nothing fails every wall, the wider the worse.
     for (int i = 0; i < trial.GetTisoPropCount(); ++i)
