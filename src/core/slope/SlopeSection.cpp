@@ -22,18 +22,68 @@ struct Polyline {
     bool rising = std::ranges::is_sorted(points, {}, &CDPoint::x);
 };
 
+// The edges of an outline by where they lie: those that may span an x are found in the bucket of that x, in the
+// order of the outline, so that the columns of a long outline cost no more each than those of a short one.
+class EdgeIndex
+{
+public:
+    explicit EdgeIndex(const Points& outline) : m_outline(outline)
+    {
+        const std::size_t n = outline.size();
+        if (n == 0)
+            return;
+        m_left = std::ranges::min(outline, {}, &CDPoint::x).x;
+        const double right = std::ranges::max(outline, {}, &CDPoint::x).x;
+        m_buckets.resize(n);
+        m_width = std::max((right - m_left) / double(n), kNoise);
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto [from, to] = std::minmax(outline[i].x, outline[(i + 1) % n].x);
+            for (std::size_t k = Bucket(from), last = Bucket(to); k <= last; ++k)
+                m_buckets[k].push_back(i);
+        }
+    }
+
+    // Each edge i that runs from vertex i to the next and spans x.
+    template <typename Take>
+    void ForEachSpanning(double x, const Take& take) const
+    {
+        if (m_buckets.empty())
+            return;
+        const std::size_t n = m_outline.size();
+        for (const std::size_t i : m_buckets[Bucket(x)]) {
+            if (Spans(m_outline[i], m_outline[(i + 1) % n], x))
+                take(m_outline[i], m_outline[(i + 1) % n]);
+        }
+    }
+
+private:
+    std::size_t Bucket(double x) const
+    {
+        const double place = std::clamp((x - m_left) / m_width, 0.0, double(m_buckets.size() - 1));
+        return std::size_t(place);
+    }
+
+    const Points& m_outline;
+    double m_left = 0.0;
+    double m_width = 1.0;
+    std::vector<std::vector<std::size_t>> m_buckets;
+};
+
 // The lines of the ground that are looked at in every column.
 struct Lines {
     explicit Lines(const SlopeGround& ground) : ground(ground), natural{ground.natural}, water{ground.water}
     {
         for (const Points& line : ground.stratumLines)
             strata.push_back({line});
+        for (const SlopeBody& body : ground.bodies)
+            bodies.emplace_back(body.outline);
     }
 
     const SlopeGround& ground;
     Polyline natural;
     Polyline water;
     std::vector<Polyline> strata;
+    std::vector<EdgeIndex> bodies;
 };
 
 SlopeLine LineAt(const Polyline& line, double x)
@@ -61,13 +111,11 @@ public:
         const SlopeGround& ground = lines.ground;
         for (const Polyline& line : lines.strata)
             m_strata.push_back(LineAt(line, x));
-        for (const SlopeBody& body : ground.bodies) {
+        for (std::size_t k = 0; k < ground.bodies.size(); ++k) {
             std::vector<SlopeLine> edges;
-            for (std::size_t i = 0, n = body.outline.size(); i < n; ++i) {
-                if (Spans(body.outline[i], body.outline[(i + 1) % n], x))
-                    edges.push_back(SlopeLine::Through(body.outline[i], body.outline[(i + 1) % n]));
-            }
-            m_bodies.push_back({body.soil, std::move(edges)});
+            lines.bodies[k].ForEachSpanning(
+                x, [&](const CDPoint& a, const CDPoint& b) { edges.push_back(SlopeLine::Through(a, b)); });
+            m_bodies.push_back({ground.bodies[k].soil, std::move(edges)});
         }
         if (!ground.water.empty())
             m_water = LineAt(lines.water, x);
