@@ -3,6 +3,7 @@
 // fill as well; on the published slopes the slip surfaces.
 #include "Examples.h"
 #include "core/file/DesignFile.h"
+#include "core/geometry/Polyline.h"
 #include "core/model/Design.h"
 
 #include <QFile>
@@ -63,5 +64,18 @@ void Counts(benchmark::internal::Benchmark* bench)
 BENCHMARK_CAPTURE(GroundOfManyPoints, CatchWall, "catch-wall")->Apply(Counts);
 BENCHMARK_CAPTURE(GroundOfManyPoints, TwoPlans, "two-plans")->Apply(Counts);
 BENCHMARK_CAPTURE(GroundOfManyPoints, PublishedSlopes, "published-slopes")->Apply(Counts);
+
+// The check that a pocket's outline of that many vertices does not cross itself: a surveyed top, a straight floor.
+void PocketOutlineOfManyPoints(benchmark::State& state)
+{
+    Points outline;
+    for (int i = 0; i < state.range(0) - 2; ++i)
+        outline.emplace_back(i * 0.01, 2 + i % 2 * 0.01);
+    outline.emplace_back(outline.back().x, 0);
+    outline.emplace_back(0, 0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PolygonCrossesItself(outline));
+}
+BENCHMARK(PocketOutlineOfManyPoints)->ArgName("points")->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 } // namespace

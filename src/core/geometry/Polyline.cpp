@@ -1,6 +1,7 @@
 #include "core/geometry/Polyline.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -104,12 +105,27 @@ bool PolygonCrossesItself(const Points& polygon)
         return Cross(b - a, c - a) * Cross(b - a, d - a) < -kTiny;
     };
     const std::size_t n = polygon.size();
-    for (std::size_t i = 0; i + 2 < n; ++i) {
-        for (std::size_t j = i + 2; j < n; ++j) {
-            const CDPoint a = polygon[i], b = polygon[i + 1], c = polygon[j], d = polygon[(j + 1) % n];
-            if (straddles(a, b, c, d) && straddles(c, d, a, b))
+    const auto from = [&](std::size_t edge) { return polygon[edge]; };
+    const auto to = [&](std::size_t edge) { return polygon[(edge + 1) % n]; };
+    const auto left = [&](std::size_t edge) { return std::min(from(edge).x, to(edge).x); };
+    const auto right = [&](std::size_t edge) { return std::max(from(edge).x, to(edge).x); };
+    // Two edges that cross share some x, so each edge is tried only against those that it meets in a sweep from the
+    // left: a long outline costs in proportion to its edges, not to their square.
+    std::vector<std::size_t> order(n);
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::ranges::sort(order, {}, left);
+    std::vector<std::size_t> open;
+    for (const std::size_t edge : order) {
+        std::erase_if(open, [&](std::size_t other) { return right(other) < left(edge); });
+        for (const std::size_t other : open) {
+            const auto [i, j] = std::minmax(edge, other);
+            // Neighbours share a vertex; the last edge closes the outline onto the first.
+            if (j < i + 2 || i + 2 >= n)
+                continue;
+            if (straddles(from(i), to(i), from(j), to(j)) && straddles(from(j), to(j), from(i), to(i)))
                 return true;
         }
+        open.push_back(edge);
     }
     return false;
 }
