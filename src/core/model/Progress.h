@@ -42,7 +42,8 @@ private:
 
 // Calls body(begin, end) for consecutive runs of at most `chunk` indices that together cover 0 to count, on all
 // threads. The runs do not depend on the number of threads. Returns false when the user cancelled. The calling thread
-// does none of the work: it keeps reporting, so that a window on it stays live and a cancel is seen at once.
+// does none of the work: it keeps reporting, so that a window on it stays live and a cancel is seen at once. A body
+// must not call it again: its threads would wait for each other.
 [[nodiscard]] bool ParallelFor(const QString& title, std::size_t count, std::size_t chunk,
                                const std::function<void(std::size_t begin, std::size_t end)>& body);
 
