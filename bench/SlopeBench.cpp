@@ -1,4 +1,5 @@
 // The search for the critical arc on the ACADS slope, and the list of its trials.
+#include "WatchingProgress.h"
 #include "core/model/Design.h"
 #include "core/model/Progress.h"
 
@@ -42,6 +43,20 @@ void SlopeSearch(benchmark::State& state)
     state.counters["Fs"] = engine.GetMinFs(kCompleted, engine.GetSerialRes(0));
 }
 BENCHMARK(SlopeSearch)->Arg(1)->Arg(8)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The window's side of the search of 586,587 arcs: the longest time without a chance to repaint.
+void SlopeSearchWhileWatched(benchmark::State& state)
+{
+    CDesign design;
+    CCase& slope = Acads(design, 0.02);
+    CStg1RepEngine& engine = *slope.GetStg1EnginePtr();
+    WatchingProgress watch;
+    for (auto _ : state)
+        engine.CalcLoop(nullptr, &slope);
+    state.counters["arcs"] = engine.GetTotalRepCount();
+    state.counters["longest_gap_ms"] = double(watch.longestGapMs);
+}
+BENCHMARK(SlopeSearchWhileWatched)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void SlopeFilterAndSort(benchmark::State& state)
 {

@@ -55,6 +55,8 @@ PastedRows ParsePastedRows(const QString& text)
         rows.points.push_back(point);
         rows.labels << cells.value(2).trimmed().left(CSpTikei::kHataage.length);
     }
+    if (const QString problem = TooManyPoints(rows.points.size()); !problem.isEmpty())
+        return {.problem = "貼り付ける座標が多すぎます。" + problem};
     if (rows.points.empty())
         rows.problem = "貼り付ける座標がありません。\nＸ座標とＹ座標の2列をコピーしてください。";
     return rows;

@@ -19,10 +19,13 @@ void ProgressWindow::Begin(const QString& title)
 
 bool ProgressWindow::Advance(std::size_t done, std::size_t total)
 {
-    // Events are handled only behind the modal bar, so nothing can be started or changed under the work.
+    // Events are handled only behind the modal bar, so nothing can be started or changed under the work. Before the
+    // bar shows, the window still repaints, and what the user does waits.
     if (!m_dialog) {
-        if (m_sinceBegin.elapsed() < m_delayMs)
+        if (m_sinceBegin.elapsed() < m_delayMs) {
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
             return true;
+        }
         m_dialog = new QProgressDialog(m_titles.back(), "中止", 0, kSteps, TopWindow());
         // A title of its own, so that nobody, and no script, takes the bar for a message of the program.
         m_dialog->setObjectName("progress");

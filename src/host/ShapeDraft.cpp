@@ -26,6 +26,8 @@ void CopyArea(const ViewInf& from, ViewInf& to)
 
 QString LineProblem(const DraftLine& line, int kind, const CCase& source)
 {
+    if (const QString problem = TooManyPoints(line.size()); !problem.isEmpty())
+        return problem;
     for (int row = 1; const DraftVertex& vertex : line) {
         if (HasValue(vertex.point.x) != HasValue(vertex.point.y))
             return QString("%1行目の座標が片方しか入力されていません。").arg(row);

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kNoteWidth = 290;
+constexpr std::size_t kUndoSteps = 100;
 
 std::vector<GridColumn> ColumnsOf(int kind)
 {
@@ -85,7 +86,18 @@ ShapeEditor::ShapeEditor(CCase& target, int kind) : m_case(target), m_draft(targ
 
 void ShapeEditor::Remember()
 {
+    // Each step keeps a whole copy; on a long line the oldest go, so that the editor keeps to a few megabytes.
+    if (m_history.size() >= kUndoSteps)
+        m_history.erase(m_history.begin());
     m_history.push_back(m_draft);
+}
+
+bool ShapeEditor::HasRoomFor(std::size_t count) const
+{
+    const QString problem = TooManyPoints(count);
+    if (!problem.isEmpty())
+        AfxMessageBox(problem + "\n点を加えるには、ほかの点を削除してください。");
+    return problem.isEmpty();
 }
 
 void ShapeEditor::Undo()
@@ -127,8 +139,10 @@ void ShapeEditor::Announce()
 
 void ShapeEditor::OnCell(int col, int row)
 {
-    Remember();
     DraftLine& line = m_draft.Line();
+    if (!HasRoomFor(std::max<std::size_t>(line.size(), row)))
+        return Show(m_marked);
+    Remember();
     line.resize(std::max<std::size_t>(line.size(), row));
     auto& [point, label] = line[row - 1];
     const QString text = m_table.Get(col, row).text;
@@ -158,7 +172,7 @@ bool ShapeEditor::OnTableKey(const QKeyEvent& key)
 void ShapeEditor::InsertRow()
 {
     const int index = m_table.GetActiveRow() - 1;
-    if (index >= int(m_draft.Line().size()))
+    if (index >= int(m_draft.Line().size()) || !HasRoomFor(m_draft.Line().size() + 1))
         return;
     Remember();
     m_draft.Line().emplace(m_draft.Line().begin() + index);
@@ -192,9 +206,11 @@ void ShapeEditor::Paste(bool whole)
         AfxMessageBox(rows.problem);
         return;
     }
-    Remember();
     DraftLine& line = m_draft.Line();
     const std::size_t first = whole ? 0 : m_table.GetActiveRow() - 1;
+    if (!HasRoomFor(std::max(whole ? 0 : line.size(), first + rows.points.size())))
+        return;
+    Remember();
     line.resize(std::max(whole ? 0 : line.size(), first + rows.points.size()));
     for (std::size_t i = 0; i < rows.points.size(); ++i) {
         line[first + i] = {rows.points[i], rows.labels[i]};

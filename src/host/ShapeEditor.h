@@ -39,6 +39,8 @@ private:
     // Every change of the draft is made between these two. Show puts the cursor on a row, counted from 0.
     void Remember();
     void Show(int row);
+    // Says why not when the line cannot have that many vertices.
+    bool HasRoomFor(std::size_t count) const;
     void Announce();
 
     void OnCell(int col, int row);

@@ -5,8 +5,9 @@
 
 namespace {
 
-constexpr double kReach = 7;     // pixels within which the mouse means a vertex or a line
-constexpr double kEdgeReach = 4; // and within which a click divides an edge
+constexpr double kReach = 7;      // pixels within which the mouse means a vertex or a line
+constexpr double kEdgeReach = 4;  // and within which a click divides an edge
+constexpr double kMarksApart = 3; // pixels; a vertex nearer to the last marked one would only hide under its mark
 constexpr COLORREF kDraftColour = RGB(225, 30, 90);
 
 void DrawLine(const ViewInf& vif, Points points, int kind, const CPen& pen)
@@ -61,6 +62,8 @@ void ShapeEditor::OnClick(const ViewInf& vif, CDPoint point)
     const int vertex = std::max(m_draft.VertexNear(point, vif.Pixels(kReach)), m_draft.VertexNear(snapped, 0));
     if (vertex >= 0)
         return Show(vertex);
+    if (!HasRoomFor(m_draft.Line().size() + 1))
+        return;
     Remember();
     m_cursor = CDPoint();
     Show(m_draft.Add(snapped, vif.Pixels(kEdgeReach), DrawsArcs()));
@@ -112,10 +115,15 @@ void ShapeEditor::Draw(const ViewInf& vif) const
         vif.Square(m_cursor, 2, {kDraftColour});
     }
 
+    // A long survey line keeps a mark for each few pixels, so that redrawing it costs what the screen shows.
+    CDPoint lastMark;
     for (int i = 0; const DraftVertex& vertex : m_draft.Line()) {
         const bool marked = i++ == m_marked;
         if (!vertex.point.IsSet())
             continue;
+        if (!marked && lastMark.IsSet() && vertex.point.DistanceTo(lastMark) < vif.Pixels(kMarksApart))
+            continue;
+        lastMark = vertex.point;
         vif.Square(vertex.point, marked ? 4.5 : 3.5, {kDraftColour, 1.2}, marked ? kDraftColour : kWhite);
         vif.Text(vertex.point, QString::number(i), {TA_RIGHT | TA_BOTTOM, kDraftColour, {-4, -5}});
     }

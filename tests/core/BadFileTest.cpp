@@ -1,4 +1,5 @@
 // A design file that is wrong is refused in one line that names the key.
+#include "core/geometry/Shape.h"
 #include "support/Designs.h"
 
 #include <QRegularExpression>
@@ -69,4 +70,22 @@ TEST(BadFile, WithAWrongValue)
                   "cases[0].spare_strata[0].phi:");
     ExpectRefused(ExampleJson("two-plans", {{"cases.0.strata", "null"}, {"cases.0.spare_strata", "[{}]"}}),
                   "cases[0].spare_strata: strata がないときは strata_unused");
+}
+
+// Every line of a section, from the ground to the pocket's soil, has the same limit of vertices.
+TEST(BadFile, WithALineOfMoreVerticesThanAnySurvey)
+{
+    const auto line = [](int count) {
+        QByteArray points = "[";
+        for (int i = 0; i < count; ++i)
+            points += QByteArray(i ? "," : "") + "[" + QByteArray::number(i * 0.001, 'f', 3) + ", 1]";
+        return points + "]";
+    };
+    const QByteArray tooMany = line(CShape::kMostPoints + 1);
+    for (const char* key : {"cases.0.ground", "cases.0.water", "cases.0.stratum_lines.0", "cases.0.pocket.polygon",
+                            "cases.0.slope.slip.points"}) {
+        ExpectRefused(ExampleJson("catch-wall", {{key, tooMany}}), Named(key) + ": 点が 5,001 点あります。");
+        const OpenedDesign opened = ParseDesign(ExampleJson("catch-wall", {{key, line(CShape::kMostPoints)}}));
+        EXPECT_FALSE(opened.problem.contains("点まで")) << key;
+    }
 }

@@ -3,6 +3,7 @@
 #include "report/PrintModes.h"
 
 #include <QThread>
+#include <QTimer>
 #include <QWheelEvent>
 
 TEST_F(Window, ARefusedFileOrAFailedSaveChangesNothing)
@@ -159,6 +160,35 @@ TEST_F(Window, LastingWorkShowsABarLetsNothingElseRunAndCanBeCancelled)
     }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_TRUE(Progress("次").Advance(0, 1));
+}
+
+// Ground that bears nothing keeps every wall unstable, so each of the 20 candidates tries some 49,000 crest widths.
+TEST_F(Window, ALongTrialLeavesTheWindowLiveAndStopsWhenCancelled)
+{
+    OpenExample("catch-wall");
+    CRepeat& repeat = Case().m_Repeat;
+    repeat.m_nZoukyou = CRepeat::kCrestWidth;
+    repeat.m_dZoukyou[CRepeat::kCrestWidth][CRepeat::kTo] = 50;
+    repeat.m_dZoukyou[CRepeat::kCrestWidth][CRepeat::kPitch] = 0.001;
+    for (int i = 0; i < Case().GetTisoPropCount(); ++i)
+        Case().GetTisoProp(i)->m_dQa = 1;
+    const CCalcRet* before = Case().GetCalcRet(0);
+
+    int firesBeforeTheBar = 0;
+    bool cancelled = false;
+    QTimer timer;
+    timer.callOnTimeout([&] {
+        if (QWidget* bar = QApplication::activeModalWidget(); bar && !cancelled)
+            cancelled = (Click(*bar, "中止"), true);
+        else if (!bar)
+            ++firesBeforeTheBar;
+    });
+    timer.start(20);
+    EXPECT_FALSE(Case().AddCalcResultData());
+    EXPECT_TRUE(cancelled);
+    EXPECT_GT(firesBeforeTheBar, 0);
+    EXPECT_EQ(Case().GetCalcRet(0), before);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(Window, WordAndCadRequestsWriteTheChosenFileOrSayWhyNot)

@@ -111,3 +111,35 @@ TEST(PastedRows, TakesWhatSpreadsheetsAndPeopleWriteAndNamesTheRowThatIsNoPoint)
         EXPECT_TRUE(rows.points.empty());
     }
 }
+
+// However a vertex comes, by paste, row, typing or mouse, a line stops at the limit and says why.
+TEST_F(ShapeEntry, ALineTakesNoMoreVerticesThanItsLimitAndSaysWhy)
+{
+    OpenExample("catch-wall");
+    const auto rows = [](int count) {
+        QString text;
+        for (int i = 0; i < count; ++i)
+            text += QString("%1\t%2\n").arg(-5 + i * 0.01, 0, 'f', 2).arg(i % 2 * 0.01);
+        return text;
+    };
+    window.EnterShape(SHAPE_GROUND);
+    CSpreadSheet& table = FindGrid(window);
+    PasteRows(rows(CShape::kMostPoints + 1));
+    EXPECT_THAT(Said(), HasSubstr("点が 5,001 点あります。1本の線は 5,000 点までです。"));
+    EXPECT_EQ(table.GetMaxRows(), 7);
+
+    PasteRows(rows(CShape::kMostPoints));
+    EXPECT_EQ(Said(), "");
+    EXPECT_EQ(table.GetMaxRows(), CShape::kMostPoints + 1);
+    table.SetActiveCell(1, 2);
+    Click(window, "行を挿入");
+    TypeInCell(table, 1, CShape::kMostPoints + 1, "49");
+    ClickAt(20, 15);
+    EXPECT_EQ(user.messages.size(), 3);
+    EXPECT_THAT(Said(), HasSubstr("点が 5,001 点あります"));
+    EXPECT_EQ(table.GetMaxRows(), CShape::kMostPoints + 1);
+
+    Click(window, "OK");
+    EXPECT_THAT(Said(), testing::Not(HasSubstr("点まで")));
+    EXPECT_EQ(Case().GetShapePoints(SHAPE_GROUND).size(), std::size_t(CShape::kMostPoints));
+}

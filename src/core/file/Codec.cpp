@@ -144,13 +144,19 @@ Codec Point(CDPoint& point, const FieldSpec& spec)
 
 Codec Line(Points& points)
 {
-    return Then(List(points, [](CDPoint& point) { return Point(point, CShape::kCoordinate); }),
-                [&points](const Input& input) {
-                    for (int i = 0; i < int(points.size()); ++i) {
-                        if (!points[i].IsSet())
-                            input[i].Refuse("点は [x, y] の2つの数値で指定してください。");
-                    }
-                });
+    const Codec list = List(points, [](CDPoint& point) { return Point(point, CShape::kCoordinate); });
+    // Counted before a point is read, so that a file of a million of them is refused at once.
+    const auto read = [read = list.read](const Input& input) {
+        if (const QString problem = TooManyPoints(input.value.toArray().size()); !problem.isEmpty())
+            input.Refuse(problem);
+        read(input);
+    };
+    return Then({read, list.write}, [&points](const Input& input) {
+        for (int i = 0; i < int(points.size()); ++i) {
+            if (!points[i].IsSet())
+                input[i].Refuse("点は [x, y] の2つの数値で指定してください。");
+        }
+    });
 }
 
 Codec Record(std::vector<Key> keys)

@@ -1,6 +1,7 @@
 #include "core/geometry/Polyline.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -104,12 +105,27 @@ bool PolygonCrossesItself(const Points& polygon)
         return Cross(b - a, c - a) * Cross(b - a, d - a) < -kTiny;
     };
     const std::size_t n = polygon.size();
-    for (std::size_t i = 0; i + 2 < n; ++i) {
-        for (std::size_t j = i + 2; j < n; ++j) {
-            const CDPoint a = polygon[i], b = polygon[i + 1], c = polygon[j], d = polygon[(j + 1) % n];
-            if (straddles(a, b, c, d) && straddles(c, d, a, b))
+    const auto from = [&](std::size_t edge) { return polygon[edge]; };
+    const auto to = [&](std::size_t edge) { return polygon[(edge + 1) % n]; };
+    const auto left = [&](std::size_t edge) { return std::min(from(edge).x, to(edge).x); };
+    const auto right = [&](std::size_t edge) { return std::max(from(edge).x, to(edge).x); };
+    // Two edges that cross share some x, so each edge is tried only against those that it meets in a sweep from the
+    // left: a long outline costs in proportion to its edges, not to their square.
+    std::vector<std::size_t> order(n);
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::ranges::sort(order, {}, left);
+    std::vector<std::size_t> open;
+    for (const std::size_t edge : order) {
+        std::erase_if(open, [&](std::size_t other) { return right(other) < left(edge); });
+        for (const std::size_t other : open) {
+            const auto [i, j] = std::minmax(edge, other);
+            // Neighbours share a vertex; the last edge closes the outline onto the first.
+            if (j < i + 2 || i + 2 >= n)
+                continue;
+            if (straddles(from(i), to(i), from(j), to(j)) && straddles(from(j), to(j), from(i), to(i)))
                 return true;
         }
+        open.push_back(edge);
     }
     return false;
 }
@@ -177,25 +193,34 @@ Points UpperOutline(const std::vector<const Points*>& polygons)
     xs.erase(std::unique(xs.begin(), xs.end(), [](double a, double b) { return b - a < kTiny; }), xs.end());
 
     // Between two neighbouring vertices no edges cross, so the one that is highest in the middle is highest all along.
-    Points outline;
-    for (std::size_t k = 1; k < xs.size(); ++k) {
-        const double middle = (xs[k - 1] + xs[k]) / 2;
-        double highest = NO_VALUE;
-        CDPoint from, to;
-        for (const Points* polygon : polygons) {
-            for (std::size_t i = 0; i < polygon->size(); ++i) {
-                const CDPoint a = (*polygon)[i];
-                const CDPoint b = (*polygon)[(i + 1) % polygon->size()];
-                if ((a.x > middle) != (b.x > middle) && HeightOnSegment(a, b, middle) > highest) {
-                    highest = HeightOnSegment(a, b, middle);
-                    from = a;
-                    to = b;
+    // Each edge is offered to the gaps that it spans, in the order of the polygons, and the first of equals stays.
+    std::vector<double> middles(xs.size() > 1 ? xs.size() - 1 : 0);
+    for (std::size_t k = 0; k < middles.size(); ++k)
+        middles[k] = (xs[k] + xs[k + 1]) / 2;
+    std::vector<double> highest(middles.size(), NO_VALUE);
+    std::vector<std::pair<CDPoint, CDPoint>> edgeOf(middles.size());
+    for (const Points* polygon : polygons) {
+        for (std::size_t i = 0; i < polygon->size(); ++i) {
+            const CDPoint a = (*polygon)[i];
+            const CDPoint b = (*polygon)[(i + 1) % polygon->size()];
+            // The gaps whose middle m has (a.x > m) != (b.x > m).
+            const auto first = std::ranges::lower_bound(middles, std::min(a.x, b.x));
+            const auto end = std::ranges::lower_bound(middles, std::max(a.x, b.x));
+            for (auto middle = first; middle != end; ++middle) {
+                const std::size_t k = std::size_t(middle - middles.begin());
+                if (const double height = HeightOnSegment(a, b, *middle); height > highest[k]) {
+                    highest[k] = height;
+                    edgeOf[k] = {a, b};
                 }
             }
         }
-        if (HasValue(highest)) {
-            Extend(outline, {xs[k - 1], HeightOnSegment(from, to, xs[k - 1])});
+    }
+    Points outline;
+    for (std::size_t k = 0; k < middles.size(); ++k) {
+        if (HasValue(highest[k])) {
+            const auto& [from, to] = edgeOf[k];
             Extend(outline, {xs[k], HeightOnSegment(from, to, xs[k])});
+            Extend(outline, {xs[k + 1], HeightOnSegment(from, to, xs[k + 1])});
         }
     }
     return outline;

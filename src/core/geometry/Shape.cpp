@@ -1,8 +1,17 @@
 #include "core/geometry/Shape.h"
 
 #include "core/geometry/Polyline.h"
+#include "core/numbers/Format.h"
 
 #include <algorithm>
+
+QString TooManyPoints(std::size_t count)
+{
+    if (count <= std::size_t(CShape::kMostPoints))
+        return {};
+    return QString("点が %1 点あります。1本の線は %2 点までです。")
+        .arg(WithCommas(double(count)), WithCommas(CShape::kMostPoints));
+}
 
 void CShape::SetAtGrow(int i, CDPoint point)
 {

@@ -24,10 +24,15 @@ enum ShapeKind {
     SHAPE_SLIP_WORK,
 };
 
+// Why a line of that many vertices cannot be taken; empty when it can.
+QString TooManyPoints(std::size_t count);
+
 class CShape
 {
 public:
     static constexpr FieldSpec kCoordinate = NumberField(3, -9999.999, 9999.999, 9);
+    // More vertices than a survey of a section ever gives; below it a line costs its calculations in proportion.
+    static constexpr int kMostPoints = 5000;
 
     Points m_Points;
 

@@ -1,6 +1,6 @@
 #include "core/model/Progress.h"
 
-#include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -14,6 +14,15 @@ constexpr int kReportEveryMs = 40;
 
 ProgressSink* currentSink = nullptr;
 int threadCount = 0;
+// The cancel flag of the ParallelFor whose body this thread runs.
+thread_local const std::atomic<bool>* cancelOfThisThread = nullptr;
+
+// The sink belongs to the window; work on the other threads must not touch it.
+bool OnSinkThread()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
 
 } // namespace
 
@@ -24,7 +33,7 @@ ProgressSink::~ProgressSink()
     currentSink = m_previous;
 }
 
-Progress::Progress(const QString& title) : m_sink(currentSink)
+Progress::Progress(const QString& title) : m_sink(OnSinkThread() ? currentSink : nullptr)
 {
     if (m_sink)
         m_sink->Begin(title);
@@ -38,7 +47,14 @@ Progress::~Progress()
 
 bool Progress::Advance(std::size_t done, std::size_t total)
 {
+    if (WorkCancelled())
+        return false;
     return !m_sink || m_sink->Advance(done, total);
+}
+
+bool WorkCancelled()
+{
+    return cancelOfThisThread && cancelOfThisThread->load(std::memory_order_relaxed);
 }
 
 bool ParallelFor(const QString& title, std::size_t count, std::size_t chunk,
@@ -51,36 +67,29 @@ bool ParallelFor(const QString& title, std::size_t count, std::size_t chunk,
     chunk = std::max<std::size_t>(chunk, 1);
     std::atomic<std::size_t> next = 0;
     std::atomic<bool> cancelled = false;
-    const auto runOne = [&] {
-        const std::size_t begin = next.fetch_add(chunk);
-        if (begin >= count || cancelled)
-            return false;
-        body(begin, std::min(begin + chunk, count));
-        return true;
+    const auto work = [&] {
+        cancelOfThisThread = &cancelled;
+        for (std::size_t begin = next.fetch_add(chunk); begin < count && !cancelled; begin = next.fetch_add(chunk))
+            body(begin, std::min(begin + chunk, count));
+        cancelOfThisThread = nullptr;
     };
 
-    // The calling thread works too, and reports between its runs.
     const int threads = threadCount > 0 ? threadCount : QThread::idealThreadCount();
-    const int others = int(std::min<std::size_t>(threads - 1, count / chunk));
+    const int workers = int(std::clamp<std::size_t>((count + chunk - 1) / chunk, 1, std::max(threads, 1)));
     QThreadPool* pool = QThreadPool::globalInstance();
-    pool->setMaxThreadCount(std::max(pool->maxThreadCount(), others));
+    pool->setMaxThreadCount(std::max(pool->maxThreadCount(), workers));
     QSemaphore finished;
-    for (int i = 0; i < others; ++i) {
+    for (int i = 0; i < workers; ++i) {
         pool->start([&] {
-            while (runOne()) {
-            }
+            work();
             finished.release();
         });
     }
-    QElapsedTimer sinceReport;
-    sinceReport.start();
-    while (runOne()) {
-        if (sinceReport.hasExpired(kReportEveryMs)) {
-            cancelled = !progress.Advance(std::min(next.load(), count), count);
-            sinceReport.restart();
-        }
+    // Once cancelled, the bodies stop within a run and the window waits for them without handling events.
+    while (!finished.tryAcquire(workers, kReportEveryMs)) {
+        if (!cancelled && !progress.Advance(std::min(next.load(), count), count))
+            cancelled = true;
     }
-    finished.acquire(others);
     return !cancelled;
 }
 

@@ -23,7 +23,8 @@ private:
     ProgressSink* m_previous;
 };
 
-// One piece of lasting work, on the main thread.
+// One piece of lasting work. Made on another thread than the window's, it shows nothing and only tells whether the work
+// it belongs to has been cancelled.
 class Progress
 {
 public:
@@ -40,9 +41,15 @@ private:
 };
 
 // Calls body(begin, end) for consecutive runs of at most `chunk` indices that together cover 0 to count, on all
-// threads. The runs do not depend on the number of threads. Returns false when the user cancelled.
+// threads. The runs do not depend on the number of threads. Returns false when the user cancelled. The calling thread
+// does none of the work: it keeps reporting, so that a window on it stays live and a cancel is seen at once. A body
+// must not call it again: its threads would wait for each other.
 [[nodiscard]] bool ParallelFor(const QString& title, std::size_t count, std::size_t chunk,
                                const std::function<void(std::size_t begin, std::size_t end)>& body);
+
+// True within a body of ParallelFor once the user has cancelled: a body that runs long looks at it and stops early, as
+// its results are thrown away.
+[[nodiscard]] bool WorkCancelled();
 
 // The threads that ParallelFor uses; 0 stands for one on each core.
 void SetThreadCount(int threads);

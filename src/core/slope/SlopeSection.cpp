@@ -15,11 +15,89 @@ bool Spans(const CDPoint& a, const CDPoint& b, double x)
     return (a.x <= x) != (b.x <= x);
 }
 
-SlopeLine LineAt(const Points& polyline, double x)
+// A polyline that runs left to right throughout has its segment at an x found by halving, so that the columns of a
+// long line cost no more each than those of a short one.
+struct Polyline {
+    const Points& points;
+    bool rising = std::ranges::is_sorted(points, {}, &CDPoint::x);
+};
+
+// The edges of an outline by where they lie: those that may span an x are found in the bucket of that x, in the
+// order of the outline, so that the columns of a long outline cost no more each than those of a short one.
+class EdgeIndex
 {
-    for (std::size_t i = 1; i < polyline.size(); ++i) {
-        if (Spans(polyline[i - 1], polyline[i], x))
-            return SlopeLine::Through(polyline[i - 1], polyline[i]);
+public:
+    explicit EdgeIndex(const Points& outline) : m_outline(outline)
+    {
+        const std::size_t n = outline.size();
+        if (n == 0)
+            return;
+        m_left = std::ranges::min(outline, {}, &CDPoint::x).x;
+        const double right = std::ranges::max(outline, {}, &CDPoint::x).x;
+        m_buckets.resize(n);
+        m_width = std::max((right - m_left) / double(n), kNoise);
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto [from, to] = std::minmax(outline[i].x, outline[(i + 1) % n].x);
+            for (std::size_t k = Bucket(from), last = Bucket(to); k <= last; ++k)
+                m_buckets[k].push_back(i);
+        }
+    }
+
+    // Each edge i that runs from vertex i to the next and spans x.
+    template <typename Take>
+    void ForEachSpanning(double x, const Take& take) const
+    {
+        if (m_buckets.empty())
+            return;
+        const std::size_t n = m_outline.size();
+        for (const std::size_t i : m_buckets[Bucket(x)]) {
+            if (Spans(m_outline[i], m_outline[(i + 1) % n], x))
+                take(m_outline[i], m_outline[(i + 1) % n]);
+        }
+    }
+
+private:
+    std::size_t Bucket(double x) const
+    {
+        const double place = std::clamp((x - m_left) / m_width, 0.0, double(m_buckets.size() - 1));
+        return std::size_t(place);
+    }
+
+    const Points& m_outline;
+    double m_left = 0.0;
+    double m_width = 1.0;
+    std::vector<std::vector<std::size_t>> m_buckets;
+};
+
+// The lines of the ground that are looked at in every column.
+struct Lines {
+    explicit Lines(const SlopeGround& ground) : ground(ground), natural{ground.natural}, water{ground.water}
+    {
+        for (const Points& line : ground.stratumLines)
+            strata.push_back({line});
+        for (const SlopeBody& body : ground.bodies)
+            bodies.emplace_back(body.outline);
+    }
+
+    const SlopeGround& ground;
+    Polyline natural;
+    Polyline water;
+    std::vector<Polyline> strata;
+    std::vector<EdgeIndex> bodies;
+};
+
+SlopeLine LineAt(const Polyline& line, double x)
+{
+    const Points& polyline = line.points;
+    if (line.rising) {
+        const auto next = std::ranges::upper_bound(polyline, x, {}, &CDPoint::x);
+        if (next != polyline.begin() && next != polyline.end())
+            return SlopeLine::Through(next[-1], *next);
+    } else {
+        for (std::size_t i = 1; i < polyline.size(); ++i) {
+            if (Spans(polyline[i - 1], polyline[i], x))
+                return SlopeLine::Through(polyline[i - 1], polyline[i]);
+        }
     }
     return {x, x < polyline.front().x ? polyline.front().y : polyline.back().y, 0.0};
 }
@@ -28,20 +106,19 @@ SlopeLine LineAt(const Points& polyline, double x)
 class Column
 {
 public:
-    Column(const SlopeGround& ground, double x) : m_x(x), m_natural(LineAt(ground.natural, x))
+    Column(const Lines& lines, double x) : m_x(x), m_natural(LineAt(lines.natural, x))
     {
-        for (const Points& line : ground.stratumLines)
+        const SlopeGround& ground = lines.ground;
+        for (const Polyline& line : lines.strata)
             m_strata.push_back(LineAt(line, x));
-        for (const SlopeBody& body : ground.bodies) {
+        for (std::size_t k = 0; k < ground.bodies.size(); ++k) {
             std::vector<SlopeLine> edges;
-            for (std::size_t i = 0, n = body.outline.size(); i < n; ++i) {
-                if (Spans(body.outline[i], body.outline[(i + 1) % n], x))
-                    edges.push_back(SlopeLine::Through(body.outline[i], body.outline[(i + 1) % n]));
-            }
-            m_bodies.push_back({body.soil, std::move(edges)});
+            lines.bodies[k].ForEachSpanning(
+                x, [&](const CDPoint& a, const CDPoint& b) { edges.push_back(SlopeLine::Through(a, b)); });
+            m_bodies.push_back({ground.bodies[k].soil, std::move(edges)});
         }
         if (!ground.water.empty())
-            m_water = LineAt(ground.water, x);
+            m_water = LineAt(lines.water, x);
     }
 
     const std::optional<SlopeLine>& Water() const { return m_water; }
@@ -92,8 +169,9 @@ std::vector<double> Between(double left, double right, std::vector<double> xs)
 }
 
 // Every vertex, every end of a surcharge and every crossing of two lines.
-std::vector<double> StripBorders(const SlopeGround& ground)
+std::vector<double> StripBorders(const Lines& lines)
 {
+    const SlopeGround& ground = lines.ground;
     std::vector<double> xs;
     const auto addVertices = [&](const Points& points) {
         for (const CDPoint& point : points)
@@ -110,9 +188,9 @@ std::vector<double> StripBorders(const SlopeGround& ground)
     for (std::size_t i = 1; i < vertices.size(); ++i) {
         const double left = vertices[i - 1];
         const double right = vertices[i];
-        const std::vector<SlopeLine> lines = Column(ground, (left + right) / 2.0).Lines();
-        for (auto a = lines.begin(); a != lines.end(); ++a) {
-            for (auto b = a + 1; b != lines.end(); ++b) {
+        const std::vector<SlopeLine> met = Column(lines, (left + right) / 2.0).Lines();
+        for (auto a = met.begin(); a != met.end(); ++a) {
+            for (auto b = a + 1; b != met.end(); ++b) {
                 const double atLeft = a->At(left) - b->At(left);
                 const double atRight = a->At(right) - b->At(right);
                 if (atLeft * atRight < 0.0 && std::abs(atLeft - atRight) > kNoise)
@@ -123,22 +201,23 @@ std::vector<double> StripBorders(const SlopeGround& ground)
     return Between(vertices.front(), vertices.back(), xs);
 }
 
-Strip MakeStrip(const SlopeGround& ground, double left, double right)
+Strip MakeStrip(const Lines& lines, double left, double right)
 {
+    const SlopeGround& ground = lines.ground;
     Strip strip{left, right};
     const double x = (left + right) / 2.0;
     for (const SlopeSurcharge& load : ground.surcharges)
         strip.q += load.from < x && x < load.to ? load.q : 0.0;
 
-    const Column column(ground, x);
-    const std::vector<SlopeLine> lines = column.Lines();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const double top = lines[i].At(x);
-        const double bottom = i + 1 < lines.size() ? lines[i + 1].At(x) : top - 1.0;
+    const Column column(lines, x);
+    const std::vector<SlopeLine> met = column.Lines();
+    for (std::size_t i = 0; i < met.size(); ++i) {
+        const double top = met[i].At(x);
+        const double bottom = i + 1 < met.size() ? met[i + 1].At(x) : top - 1.0;
         if (top - bottom < kNoise)
             continue;
         const double y = (top + bottom) / 2.0;
-        Band band{.top = {x, top, lines[i].slope}, .load = {x, strip.q, 0.0}, .soil = column.SoilAt(y)};
+        Band band{.top = {x, top, met[i].slope}, .load = {x, strip.q, 0.0}, .soil = column.SoilAt(y)};
         if (band.soil != SlopeSection::kAir) {
             const SlopeSoil& soil = ground.soils[band.soil];
             band.submerged = column.Water() && y < column.Water()->At(x);
@@ -208,9 +287,10 @@ SlopeSection::SlopeSection(const SlopeGround& ground)
 {
     if (ground.natural.size() < 2 || ground.natural.back().x <= ground.natural.front().x)
         return;
-    const std::vector<double> borders = StripBorders(ground);
+    const Lines lines(ground);
+    const std::vector<double> borders = StripBorders(lines);
     for (std::size_t i = 1; i < borders.size(); ++i) {
-        Strip strip = MakeStrip(ground, borders[i - 1], borders[i]);
+        Strip strip = MakeStrip(lines, borders[i - 1], borders[i]);
         if (!m_strips.empty()) {
             Strip& before = m_strips.back();
             strip.unchanged = UnchangedBands(before, strip);

@@ -1,6 +1,7 @@
 // One candidate: placed, loaded in every load case, strengthened if need be, and checked for stress.
 #include "core/wall/Candidate.h"
 
+#include "core/model/Progress.h"
 #include "core/wall/Collapse.h"
 #include "core/wall/Deposit.h"
 #include "core/wall/Fence.h"
@@ -199,7 +200,8 @@ std::unique_ptr<CCalcRet> CalcCandidate(const std::shared_ptr<const WallInput>& 
 
     Site site = TryWall(*candidate, input, wall, position);
     const Steps steps = StrengtheningSteps(input.repeat, wall);
-    for (int i = 1; i < steps.Count() && candidate->GetJudgeCalc() == HANTEI_OUT; ++i) {
+    // A fine pitch makes many steps; a cancelled trial throws the candidate away.
+    for (int i = 1; i < steps.Count() && candidate->GetJudgeCalc() == HANTEI_OUT && !WorkCancelled(); ++i) {
         CForm stronger = wall;
         stronger.*kStrengthened[input.repeat.m_nZoukyou] = steps[i];
         if (!stronger.FollowChange() || !stronger.IsValid())

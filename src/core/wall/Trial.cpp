@@ -11,6 +11,8 @@
 namespace {
 
 constexpr double kMostCandidates = 20000;
+// Each strengthening step tries a wall anew, as long as a candidate stays unstable: as much work as a candidate.
+constexpr double kMostWallsTried = 1000000;
 constexpr std::size_t kCandidatesPerRun = 4;
 
 // Candidates come in the order X, then Y or H, then fence height.
@@ -22,6 +24,12 @@ struct Grid {
 
     double Count() const { return double(x.Count()) * y.Count() * height.Count() * fenceHeights.size(); }
 };
+
+// The walls that the trial may try, if no candidate becomes stable before its last strengthening step.
+double MostWallsTried(const Grid& grid, const Steps& strengthening)
+{
+    return grid.Count() * strengthening.Count();
+}
 
 Grid MakeGrid(const CRepeat& repeat, const CForm& wall)
 {
@@ -70,6 +78,11 @@ QString GridProblem(const Grid& grid, const CRepeat& repeat, const CForm& wall)
     if (grid.Count() > kMostCandidates) {
         return QString("検討数が %1 件になり、上限の %2 件を超えます。範囲を狭くするか、ピッチを大きくしてください。")
             .arg(WithCommas(grid.Count()), WithCommas(kMostCandidates));
+    }
+    if (const double walls = MostWallsTried(grid, StrengtheningSteps(repeat, wall)); walls > kMostWallsTried) {
+        return QString("増強の段階を含めると試す擁壁が最大 %1 件になり、上限の %2 件を超えます。"
+                       "増強の範囲を狭くするか、増分ピッチを大きくするか、検討数を減らしてください。")
+            .arg(WithCommas(walls), WithCommas(kMostWallsTried));
     }
     return {};
 }

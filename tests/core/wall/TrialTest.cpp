@@ -75,6 +75,22 @@ TEST(WallTrial, CancellingKeepsTheCandidates)
     EXPECT_EQ(trial.input.GetCalcRet(0), before);
 }
 
+// Each strengthening step tries a wall anew: 20 candidates, each with up to some 49,000 or 99,000 crest widths.
+TEST(WallTrial, TheLimitOfWorkCountsTheStrengtheningSteps)
+{
+    for (const auto& [to, runs] : {std::pair{50.0, true}, std::pair{99.999, false}}) {
+        Trial trial("catch-wall");
+        trial.input.m_Repeat.m_nZoukyou = CRepeat::kCrestWidth;
+        trial.input.m_Repeat.m_dZoukyou[CRepeat::kCrestWidth][CRepeat::kTo] = to;
+        trial.input.m_Repeat.m_dZoukyou[CRepeat::kCrestWidth][CRepeat::kPitch] = 0.001;
+        EXPECT_EQ(trial.Run(), runs) << to;
+        if (!runs) {
+            EXPECT_THAT(trial.reason.toStdString(), HasSubstr("増強の範囲を狭く"));
+            EXPECT_THAT(trial.reason.toStdString(), HasSubstr("上限の 1,000,000 件"));
+        }
+    }
+}
+
 TEST(WallPlacement, AWallThatDoesNotFitHasAReasonAndNoOtherVerdict)
 {
     const struct {
