@@ -34,11 +34,8 @@ QString LineProblem(const DraftLine& line, int kind, const CCase& source)
     const Points points = PointsOf(line);
     if (points.empty())
         return {};
-    if (kind == SHAPE_POCKET) {
-        if (PolygonCrossesItself(points))
-            return "辺が交差しています。土塊の周りを一方向にたどって入力してください。";
-        return points.size() < 3 || PolygonArea(points) <= 0 ? "3点以上で土塊を囲んでください。" : "";
-    }
+    if (kind == SHAPE_POCKET)
+        return OutlineProblem(points);
     if (kind != SHAPE_SLIP)
         return SectionLineProblem(points);
     CShape shape(points);

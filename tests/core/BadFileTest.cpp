@@ -49,6 +49,7 @@ TEST(BadFile, WithAWrongValue)
         {"cases.0.ground.6", "[0, 15]"},
         {"cases.0.water", "[[30, 10]]"},
         {"cases.0.stratum_lines.0.5", "[20, 0]"},
+        {"cases.0.pocket.polygon", "[[0, 0], [2, 2], [2, 0], [0, 2]]"},
         {"cases.0.strata", "[{}]"},
         {"cases.0.strata.1.phi", "90"},
         {"cases.0.strata.0.colour", "\"red\""},

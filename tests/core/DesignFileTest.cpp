@@ -106,7 +106,6 @@ TEST(DesignFile, NamesWhatCannotBeCalculated)
         {{{"cases.0.loads.normal.surcharges", R"([{"name": "柵", "q": 10}])"}}, "cases[0].loads:"},
         {{{"cases.1.trial.x", "[-50, 8, 58]"}}, "cases[1].examine:"},
         {{{"comparison.plans.1", R"({"case": 0, "candidate": 2})"}}, "comparison.plans[1].candidate:"},
-        {{{"cases.0.pocket.polygon", "[[0, 0], [2, 2], [2, 0], [0, 2]]"}}, "cases[0].pocket:"},
         {{{"cases.0.slope.back_calculate", R"({"fs": 0.1, "phi": 45})"}}, "cases[0].slope.back_calculate:"},
         {{{"fill_wall.phi", "null"}}, "fill_wall:"},
     };

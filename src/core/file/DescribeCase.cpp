@@ -129,7 +129,11 @@ Codec DescribePocket(CPocket& pocket, CaseRecord& record)
     };
     return Then(
         Record({
-            {"polygon", Line(pocket.m_Polygon)},
+            {"polygon", Then(Line(pocket.m_Polygon),
+                             [&pocket](const Input& input) {
+                                 if (const QString problem = OutlineProblem(pocket.m_Polygon); !problem.isEmpty())
+                                     input.Refuse(problem);
+                             })},
             {"lower_end", Point(pocket.m_ptLower, CShape::kCoordinate)},
             {"n", Number(pocket.m_dN, pocket.kN)},
             {"mode", WrittenIf([=, &pocket] { return pocket.m_nMode != impliedMode(); }, Code(pocket.m_nMode, 2))},

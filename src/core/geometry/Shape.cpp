@@ -138,6 +138,15 @@ QString SectionLineProblem(const Points& points, int* turn)
     return "Ｘ座標が途中で戻っています。";
 }
 
+QString OutlineProblem(const Points& points)
+{
+    if (points.empty())
+        return {};
+    if (PolygonCrossesItself(points))
+        return "辺が交差しています。土塊の周りを一方向にたどって入力してください。";
+    return points.size() < 3 || PolygonArea(points) <= 0 ? "3点以上で土塊を囲んでください。" : "";
+}
+
 void CShape::Reverse()
 {
     // The mark of a three-point arc stays on the point at which the arc begins.

@@ -103,6 +103,8 @@ private:
 // back in x has no single height, which neither can take. The entry and the design file refuse with it alike.
 // `turn`, when given, receives the index of the point at which the line turns back.
 QString SectionLineProblem(const Points& points, int* turn = nullptr);
+// Likewise of the outline of a body of soil, which must enclose an area without crossing itself.
+QString OutlineProblem(const Points& points);
 
 // Gives a kind of shape its WhatKind and its Copy.
 template <typename Self, int Kind, typename Base = CShape>
