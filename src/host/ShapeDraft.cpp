@@ -36,23 +36,19 @@ QString LineProblem(const DraftLine& line, int kind, const CCase& source)
     const Points points = PointsOf(line);
     if (points.empty())
         return {};
-    if (kind == SHAPE_POCKET) {
-        if (PolygonCrossesItself(points))
-            return "辺が交差しています。土塊の周りを一方向にたどって入力してください。";
-        return points.size() < 3 || PolygonArea(points) <= 0 ? "3点以上で土塊を囲んでください。" : "";
-    }
+    if (kind == SHAPE_POCKET)
+        return OutlineProblem(points);
+    if (kind != SHAPE_SLIP)
+        return SectionLineProblem(points);
     CShape shape(points);
     shape.LeftToRight();
     if (shape.Right() <= shape.Left())
         return "Ｘ座標の異なる点を2点以上入力してください。";
-    if (kind == SHAPE_SLIP) {
-        for (int i = 0; i < int(points.size()); ++i) {
-            if (points[i].flag && !BeginsArc(points, i))
-                return "円弧には始点・通過点・終点の3点が必要です。\n点を加えるか、[円弧始点]の印を外してください。";
-        }
-        return CSpSuberi(shape.m_Points).Problem(source.GetShapePoints(SHAPE_GROUND));
+    for (int i = 0; i < int(points.size()); ++i) {
+        if (points[i].flag && !BeginsArc(points, i))
+            return "円弧には始点・通過点・終点の3点が必要です。\n点を加えるか、[円弧始点]の印を外してください。";
     }
-    return kind != SHAPE_GROUND && shape.IsOverhang() ? "Ｘ座標が途中で戻っています。" : "";
+    return CSpSuberi(shape.m_Points).Problem(source.GetShapePoints(SHAPE_GROUND));
 }
 
 } // namespace

@@ -46,6 +46,11 @@ TEST(BadFile, WithAWrongValue)
         {"cases.0.area.right", "-6"},
         {"cases.0.ground.2", "[16, null]"},
         {"cases.0.ground.2.0", "[[16]]"},
+        // Lines that the entry refuses: one point, or one that turns back in x.
+        {"cases.0.ground.6", "[0, 15]"},
+        {"cases.0.water", "[[30, 10]]"},
+        {"cases.0.stratum_lines.0.5", "[20, 0]"},
+        {"cases.0.pocket.polygon", "[[0, 0], [2, 2], [2, 0], [0, 2]]"},
         {"cases.0.strata", "[{}]"},
         {"cases.0.strata.1.phi", "90"},
         {"cases.0.strata.0.colour", "\"red\""},

@@ -96,10 +96,16 @@ TEST(DesignFile, NamesWhatCannotBeCalculated)
     } cases[] = {
         {{{"cases.0.examine", "4"}}, "cases[0].examine:"},
         {{{"cases.0.order", "[0, 1, 1, 3]"}}, "cases[0].order:"},
-        {{{"cases.0.earth_pressure.phi", "null"}}, "cases[0].trial:"},
+        // Each fault is named at the key that holds it, not at the calculation that found it.
+        {{{"cases.0.earth_pressure.phi", "null"}}, "cases[0].earth_pressure:"},
+        {{{"cases.0.water", "null"}}, "cases[0].water:"},
+        {{{"cases.0.excavation.h2", "20"}}, "cases[0].excavation:"},
+        {{{"constants.fs_normal", "0"}}, "constants:"},
+        {{{"cases.0.strata.0.mu", "null"}}, "cases[0].strata:"},
+        {{{"cases.0.strata.0.c", "null"}}, "cases[0].strata:"},
+        {{{"cases.0.loads.normal.surcharges", R"([{"name": "柵", "q": 10}])"}}, "cases[0].loads:"},
         {{{"cases.1.trial.x", "[-50, 8, 58]"}}, "cases[1].examine:"},
         {{{"comparison.plans.1", R"({"case": 0, "candidate": 2})"}}, "comparison.plans[1].candidate:"},
-        {{{"cases.0.pocket.polygon", "[[0, 0], [2, 2], [2, 0], [0, 2]]"}}, "cases[0].pocket:"},
         {{{"cases.0.slope.back_calculate", R"({"fs": 0.1, "phi": 45})"}}, "cases[0].slope.back_calculate:"},
         {{{"fill_wall.phi", "null"}}, "fill_wall:"},
     };

@@ -77,6 +77,7 @@ TEST_F(ShapeEntry, WhatIsNoShapeIsRefusedAndCancellingChangesNothing)
         const char* reason;
     } cases[] = {
         {SHAPE_GROUND, "3 4", "2点以上"},         {SHAPE_WATER, "0 0\n20 1\n10 2\n30 3", "戻っています"},
+        {SHAPE_WATER, "30 10", "2点以上"},        {SHAPE_GROUND, "0 0\n45 17\n0 15", "戻っています"},
         {SHAPE_STRATUM, "5 0\n5 1", "地層線1："}, {SHAPE_POCKET, "0 0\n4 4\n4 0\n0 5", "交差"},
         {SHAPE_POCKET, "0 0\n4 4", "3点以上"},    {SHAPE_SLIP, "-20 0\n10 -3\n32 16", "範囲外"},
     };

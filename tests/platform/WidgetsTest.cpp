@@ -43,8 +43,11 @@ TEST(Edit, TakesOnlyWhatItsLimitsAdmit)
     const struct {
         const char *typed, *shown;
         double value;
-    } cases[] = {{"１２．５", "12.50", 12.5}, {"－３", "-3.00", -3}, {"ー。５", "-0.50", -0.5},
-                 {"1.2345", "1.23", 1.23},    {"1e2x", "12.00", 12}, {"", "", NO_VALUE}};
+    } cases[] = {{"１２．５", "12.50", 12.5},
+                 {"－３", "-3.00", -3},
+                 {"ー。５", "-0.50", -0.5},
+                 {"1.2345", "1.23", 1.23},
+                 {"", "", NO_VALUE}};
     SampleDlg dialog;
     for (const auto& c : cases) {
         Enter(dialog.editDepth, c.typed);
@@ -53,6 +56,37 @@ TEST(Edit, TakesOnlyWhatItsLimitsAdmit)
     }
     Enter(dialog.editName, "防護柵の荷重");
     EXPECT_EQ(dialog.editName.GetText(), "防護柵の");
+}
+
+TEST(Edit, WhatTheFieldCannotTakeStaysInSightAndIsRefusedWithItsReason)
+{
+    SampleDlg dialog;
+    const auto expectRefused = [](CQ_Edit& edit, const QString& typed, const char* reason) {
+        EXPECT_FALSE(edit.Commit()) << typed.toStdString();
+        EXPECT_EQ(edit.GetText(), typed);
+        EXPECT_THAT(edit.Problem().toStdString(), testing::HasSubstr(reason)) << typed.toStdString();
+    };
+    const struct {
+        const char *typed, *reason;
+    } cases[] = {{"1e3", "指数表記"}, {"1e2x", "数値を"}, {"-6", "-5 ～ 99.99"}, {"5-", "数値を"}};
+    for (const auto& [typed, reason] : cases) {
+        Type(dialog.editDepth, typed);
+        expectRefused(dialog.editDepth, typed, reason);
+        EXPECT_EQ(dialog.editDepth.GetValue(), 18.8505) << typed;
+    }
+    Enter(dialog.editDepth, "12.5");
+
+    // A cell of the grid whose limits admit no negative value.
+    TypeInCell(dialog.grid, 2, 1, "-5");
+    CQ_Edit& cell = *Visible<CQ_Edit>(dialog.grid).at(0);
+    expectRefused(cell, "-5", "0 ～ 30");
+    Click(dialog, "OK");
+    EXPECT_TRUE(dialog.isVisible());
+    Type(cell, "18");
+    Click(dialog, "OK");
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.grid.Get(2, 1).text, "18.0");
+    EXPECT_EQ(dialog.depth, 12.5);
 }
 
 TEST(Edit, AValueThatIsNotRetypedKeepsItsDigits)

@@ -4,8 +4,10 @@
 #include "core/numbers/Format.h"
 #include "core/numbers/Rounding.h"
 #include "core/slope/SliceList.h"
+#include "report/PrintChoices.h"
 #include "report/PrintModes.h"
 #include "rundlg/slope/SiteiSuberiDlg.h"
+#include "support/Report.h"
 #include "support/TestHost.h"
 
 using testing::ElementsAre;
@@ -25,6 +27,36 @@ void WithDesignatedSlip(TestHost& host, const std::function<void(QWidget&)>& use
 double ExistingFactor(const CCase& slope)
 {
     return slope.SliceDesignated(kExistingSlope).GetFs();
+}
+
+// What the dialog shows, field by field and cell by cell.
+QStringList Shown(QWidget& dialog)
+{
+    QStringList shown;
+    for (const char* label : {"Fs =", "C =", "tanφ", "土のせん断抵抗角"})
+        shown << FindField(dialog, label).text();
+    CSpreadSheet& planned = FindGrid(dialog);
+    for (int k = 0; k < kSituations; ++k)
+        shown << SpreadGetText(planned, 1 + k, 1) + " " + SpreadGetText(planned, 1 + k, 2);
+    return shown;
+}
+
+// Every chapter of the slope that the print settings would offer: its text, and what it says the strength came from.
+std::pair<QString, QStringList> SlopeReport(TestHost& host)
+{
+    std::vector<int> flags;
+    const PrintFlags available = AvailableChapters(host.Case());
+    for (int flag = 0; flag < CCase::kPrnChkCount; ++flag) {
+        if (available[flag])
+            flags.push_back(flag);
+    }
+    const Report report(host, PRNMODE_SITEISUBERI, flags);
+    QStringList sources = report.Field("Gaiteki_MainList.qfm", 5) + report.Field("Gaiteki_1_Condition.qfm", 5) +
+                          report.Field("Gaiteki_2_Fs.qfm", 5) + report.Field("Detail_3_SliceList.qfm", 171);
+    sources.removeAll("");
+    sources.removeAll("〃");
+    sources.removeDuplicates();
+    return {report.Text(), sources};
 }
 
 } // namespace
@@ -125,4 +157,52 @@ TEST(DesignatedSlip, ThePlannedGroundIsJudgedAndPrintedWithTheCurrentWater)
         host.ExpectWordRequest(dialog, PRNMODE_SITEISUBERI);
         EXPECT_EQ(site.m_GaitekiSuii.m_Points, site.GetSituationWater(kCompleted).m_Points);
     });
+}
+
+// A strength with no factor behind it is typed, not solved for: the dialog, the report and the file say so alike, and
+// whatever the dialog was left showing comes back from the file, and the batch takes it.
+TEST(DesignatedSlip, WhatTheDialogShowsIsWhatTheFileKeepsAndTheBatchTakes)
+{
+    using Entries = std::vector<std::pair<const char*, const char*>>;
+    const struct {
+        const char* name;
+        Entries entries; // typed in this order, each field left before the next
+        bool solved;
+    } designs[] = {
+        {"C and φ without Fs", {{"C =", "10"}, {"土のせん断抵抗角", "30"}}, false},
+        {"C solved from φ", {{"Fs =", "1.3"}, {"土のせん断抵抗角", "30"}}, true},
+        {"φ solved from C", {{"Fs =", "1.2"}, {"C =", "10"}}, true},
+        {"Fs emptied after C was solved", {{"Fs =", "1.3"}, {"土のせん断抵抗角", "30"}, {"Fs =", ""}}, false},
+        {"C typed over after that", {{"Fs =", "1.3"}, {"土のせん断抵抗角", "30"}, {"Fs =", ""}, {"C =", "15"}}, false},
+    };
+    for (const auto& [name, entries, solved] : designs) {
+        SCOPED_TRACE(name);
+        TestHost host;
+        host.Open("two-plans");
+        CCase& slope = host.Case();
+        slope.m_nSiteiMode = 0;
+        slope.SetVFs(NO_VALUE, 0);
+        slope.SetC(NO_VALUE, 0);
+        slope.SetF(NO_VALUE, 0);
+        QStringList shown;
+        WithDesignatedSlip(host, [&](QWidget& dialog) {
+            for (const auto& [label, typed] : entries)
+                Enter(FindField(dialog, label), typed);
+            shown = Shown(dialog);
+        });
+        ASSERT_TRUE(HasValues(slope.GetC(0), slope.GetF(0)));
+        EXPECT_NE(shown[4 + kCompleted], "－ －") << "the planned ground is judged";
+        const auto report = SlopeReport(host);
+        EXPECT_EQ(report.second, solved ? QStringList{"逆算"} : QStringList{"入力値"});
+
+        // As the batch reads the saved file, and as the window opens it.
+        const QByteArray saved = DesignToJson(host.GetDesign());
+        const OpenedDesign batch = ParseDesign(saved, Calculate::kEverything);
+        ASSERT_TRUE(batch.design) << batch.problem.toStdString();
+        TestHost reopened;
+        reopened.SetDesign(DesignFrom(saved, Calculate::kAsSaved));
+        reopened.manager.SetCasePtr(&reopened.Case());
+        WithDesignatedSlip(reopened, [&](QWidget& dialog) { EXPECT_EQ(Shown(dialog), shown); });
+        EXPECT_EQ(SlopeReport(reopened), report);
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace {
 double ReadNumber(const Input& input, const FieldSpec& spec)
@@ -73,13 +74,23 @@ void Input::Refuse(const QString& reason) const
 
 bool RunOrRefuse(const Input& input, const std::function<bool()>& step)
 {
-    QString reason;
-    const ProblemSink sink([&](const QString& reported) { reason = reported; });
+    QString reason, key;
+    const ProblemSink sink([&](const QString& reported, const QString& holder) {
+        reason = reported;
+        key = holder;
+    });
     if (step())
         return true;
-    if (!reason.isEmpty())
+    if (reason.isEmpty())
+        return false;
+    if (key.isEmpty())
         input.Refuse(reason);
-    return false;
+    if (key.startsWith('/'))
+        Input{{}, key.mid(1)}.Refuse(reason);
+    // The case is the part of the path up to its index.
+    static const QRegularExpression ofCase(R"(^cases\[\d+\])");
+    const QString casePath = ofCase.match(input.path).captured();
+    Input{{}, casePath.isEmpty() ? input.path : casePath + '.' + key}.Refuse(reason);
 }
 
 Codec Number(double& value, const FieldSpec& spec)

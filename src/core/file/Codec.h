@@ -28,7 +28,8 @@ struct Input {
     [[noreturn]] void Refuse(const QString& reason) const;
 };
 
-// Runs a step of the core; a reason that it reports for failing refuses the input. False when the user cancelled it.
+// Runs a step of the core; a reason that it reports for failing refuses the input, or the key that the check names as
+// holding the fault, within the same case. False when the user cancelled it.
 bool RunOrRefuse(const Input& input, const std::function<bool()>& step);
 
 struct Codec {

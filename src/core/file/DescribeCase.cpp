@@ -21,9 +21,19 @@ Codec DescribeArea(ViewInf& area)
                 });
 }
 
+// Refused as the entry refuses it, so that a file holds only lines that could have been entered.
+Codec SectionLine(Points& points)
+{
+    return Then(Line(points), [&points](const Input& input) {
+        int turn = -1;
+        if (const QString problem = SectionLineProblem(points, &turn); !problem.isEmpty())
+            (turn < 0 ? input : input[turn]).Refuse(problem);
+    });
+}
+
 Codec DescribeLine(CCase& source, int kind)
 {
-    return Via([&source, kind] { return source.GetShapePoints(kind); }, Line,
+    return Via([&source, kind] { return source.GetShapePoints(kind); }, SectionLine,
                [&source, kind](const Points& points) { source.SetShapePoints(kind, points); });
 }
 
@@ -119,7 +129,11 @@ Codec DescribePocket(CPocket& pocket, CaseRecord& record)
     };
     return Then(
         Record({
-            {"polygon", Line(pocket.m_Polygon)},
+            {"polygon", Then(Line(pocket.m_Polygon),
+                             [&pocket](const Input& input) {
+                                 if (const QString problem = OutlineProblem(pocket.m_Polygon); !problem.isEmpty())
+                                     input.Refuse(problem);
+                             })},
             {"lower_end", Point(pocket.m_ptLower, CShape::kCoordinate)},
             {"n", Number(pocket.m_dN, pocket.kN)},
             {"mode", WrittenIf([=, &pocket] { return pocket.m_nMode != impliedMode(); }, Code(pocket.m_nMode, 2))},
@@ -195,8 +209,9 @@ Codec Describe(CCase& source, CaseRecord& record, bool withResults)
         {"ground", DescribeLine(source, SHAPE_GROUND)},
         {"labels", DescribeLabels(source)},
         {"water", DescribeLine(source, SHAPE_WATER)},
-        {"stratum_lines", Via([&] { return source.GetTisoLines(); }, [](auto& lines) { return List(lines, Line); },
-                              [&](const auto& lines) { source.SetTisoLines(lines); })},
+        {"stratum_lines",
+         Via([&] { return source.GetTisoLines(); }, [](auto& lines) { return List(lines, SectionLine); },
+             [&](const auto& lines) { source.SetTisoLines(lines); })},
         {"strata_unused",
          WrittenIf([&] { return !source.IsTisoNinsiki(); }, DescribeConstantsOfStrata(source.m_SpareTisoProp))},
         {"strata", DescribeStrata(source)},

@@ -41,11 +41,12 @@ Codec DescribeBackCalculation(CCase& source)
     const auto unlessSolved = [&source](int target, const Codec& value) {
         return WrittenIf([&source, target] { return source.m_nGyakuTarget != target; }, value);
     };
-    // A cohesion that was back-calculated earlier and kept may lie beyond what can be typed.
+    // A strength that was back-calculated earlier and kept, once its factor was emptied, may lie beyond what can be
+    // typed.
     const Codec keys = Record({
         {"fs", Number(source.m_dVFs[0], CCase::kVFs)},
         {"c", unlessSolved(0, Number(source.m_dC[0], NumberField(1, 0, 1.0e9)))},
-        {"phi", unlessSolved(1, Number(source.m_dF[0], CCase::kSlipF))},
+        {"phi", unlessSolved(1, Number(source.m_dF[0], NumberField(1, 0, 90)))},
         {"solved", WrittenIf([&] { return source.m_nGyakuTarget == 2 && source.GetGyakuType() > 0; },
                              Code(source.m_nGyakuType[0], 3))},
     });

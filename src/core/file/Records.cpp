@@ -152,9 +152,12 @@ bool RunSlope(CCase& source, const CaseRecord& record, bool everything, const In
     const bool hasSlip = !source.GetShapePoints(SHAPE_SLIP).empty();
     if (hasSlip && (record.slipDone || (everything && !source.IsRepeatCase()))) {
         RunOrRefuse(input["slip"], [&] { return source.CalcSiteiSuberi(); });
-        if (everything && source.m_nSiteiMode == 0 && !HasValues(source.GetVFs(0), source.GetC(0), source.GetF(0)))
+        // Without fs, c and phi are the strength as entered; with it, the one that is missing is solved for.
+        if (everything && source.m_nSiteiMode == 0 && !HasValues(source.GetC(0), source.GetF(0)))
             input["back_calculate"].Refuse(
-                "逆算できません。fs と、逆算値が負にならない c または phi を指定してください。");
+                HasValue(source.GetVFs(0))
+                    ? "逆算できません。fs と、逆算値が負にならない c または phi を指定してください。"
+                    : "すべり面の強度がありません。c と phi を指定するか、fs と c または phi を指定してください。");
     }
     if (record.searchDone || (everything && record.hasSearch && source.IsRepeatCase()))
         return RunOrRefuse(input["search"], [&] { return source.GetStg1EnginePtr()->CalcLoop(nullptr, &source); });

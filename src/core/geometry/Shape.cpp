@@ -124,6 +124,38 @@ bool CShape::IsOverhang() const
            !std::ranges::is_sorted(m_Points, std::greater(), &CDPoint::x);
 }
 
+QString SectionLineProblem(const Points& points, int* turn)
+{
+    const CShape line(points);
+    if (points.empty())
+        return {};
+    if (line.Right() <= line.Left())
+        return "Ｘ座標の異なる点を2点以上入力してください。";
+    if (!line.IsOverhang())
+        return {};
+    if (turn) {
+        double direction = 0; // of the first step that moves in x
+        for (int i = 1; i < int(points.size()); ++i) {
+            const double step = points[i].x - points[i - 1].x;
+            if (step * direction < 0) {
+                *turn = i;
+                break;
+            }
+            direction = direction == 0 ? step : direction;
+        }
+    }
+    return "Ｘ座標が途中で戻っています。";
+}
+
+QString OutlineProblem(const Points& points)
+{
+    if (points.empty())
+        return {};
+    if (PolygonCrossesItself(points))
+        return "辺が交差しています。土塊の周りを一方向にたどって入力してください。";
+    return points.size() < 3 || PolygonArea(points) <= 0 ? "3点以上で土塊を囲んでください。" : "";
+}
+
 void CShape::Reverse()
 {
     // The mark of a three-point arc stays on the point at which the arc begins.

@@ -103,6 +103,14 @@ private:
     QString m_strName;
 };
 
+// Why the points cannot be a line of the section across it (the ground, the groundwater, a stratum line); empty when
+// they can. One point would be read as a level line by the slope and as no line by the wall, and a line that turns
+// back in x has no single height, which neither can take. The entry and the design file refuse with it alike.
+// `turn`, when given, receives the index of the point at which the line turns back.
+QString SectionLineProblem(const Points& points, int* turn = nullptr);
+// Likewise of the outline of a body of soil, which must enclose an area without crossing itself.
+QString OutlineProblem(const Points& points);
+
 // Gives a kind of shape its WhatKind and its Copy.
 template <typename Self, int Kind, typename Base = CShape>
 class ShapeOfKind : public Base

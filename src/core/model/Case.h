@@ -157,7 +157,8 @@ public:
     // existing slope or the back-calculation that was last made, then CalcKeikaku. False when the check refuses.
     bool CalcSiteiSuberi();
     // Back-calculates 0 C from φ or 1 φ from C, for the factor GetVFs(0), and stores it to one decimal; NO_VALUE when
-    // it would be negative. Only the target changes while one of the two given values is missing.
+    // it would be negative. Only the target changes while one of the two given values is missing; without the factor
+    // there is no target, and C and φ are the strength as entered.
     void CalcGyakusan(int target);
     // The same value unrounded, without storing it.
     double SolveStrength(int target) const;

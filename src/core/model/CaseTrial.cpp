@@ -7,11 +7,11 @@ bool CCase::CheckTrialSection() const
     if (!CheckCalcData())
         return false;
     if (!IsTisoNinsiki())
-        return ReportProblem("先に [地層認識] を行ってください");
+        return ReportProblemAt("strata", "先に [地層認識] を行ってください");
     if (GetTisoPropCount() > 2)
-        return ReportProblem("地層が3つ以上認識されています。\n地層線を修正してください。");
+        return ReportProblemAt("stratum_lines", "地層が3つ以上認識されています。\n地層線を修正してください。");
     if (GetGround()->IsOverhang())
-        return ReportProblem("地形にオーバーハングしている部分があります。土圧計算が行えません。");
+        return ReportProblemAt("ground", "地形にオーバーハングしている部分があります。土圧計算が行えません。");
     return true;
 }
 

@@ -10,14 +10,30 @@ ProblemSink* currentSink = nullptr;
 
 bool ReportProblem(const QString& reason)
 {
+    return ReportProblemAt("", reason);
+}
+
+bool ReportProblemAt(const char* key, const QString& reason)
+{
     if (currentSink)
-        currentSink->m_receive(reason);
+        currentSink->m_receive(reason, QString::fromUtf8(key));
     else
         std::fprintf(stderr, "%s\n", qUtf8Printable(reason));
     return false;
 }
 
+bool PassesAll(std::initializer_list<KeyedProblem> problems)
+{
+    const auto found = std::ranges::find_if_not(problems, &QString::isEmpty, &KeyedProblem::reason);
+    return found == problems.end() || ReportProblemAt(found->key, found->reason);
+}
+
 ProblemSink::ProblemSink(std::function<void(const QString&)> receive)
+    : ProblemSink([receive = std::move(receive)](const QString& reason, const QString&) { receive(reason); })
+{
+}
+
+ProblemSink::ProblemSink(std::function<void(const QString&, const QString&)> receive)
     : m_receive(std::move(receive)), m_previous(std::exchange(currentSink, this))
 {
 }

@@ -25,7 +25,7 @@ int Refuse(const QString& problem)
 
 int CCase::CheckValidDataSetting2() const
 {
-    return Refuse(SlopeDataProblem(*this));
+    return !PassesAll({SlopeInputProblem(*this)});
 }
 
 int CCase::CheckValidDataSetting() const
@@ -137,6 +137,12 @@ double CCase::SolveStrength(int target) const
 
 void CCase::CalcGyakusan(int target)
 {
+    // Without a factor nothing is solved for: C and φ as they stand are the strength, and are kept and printed so.
+    if (!HasValue(GetVFs(kBackCalculated))) {
+        m_nGyakuTarget = kNothing;
+        SetGyakuType(0, 0);
+        return;
+    }
     m_nGyakuTarget = target;
     if (target == kNothing || !HasValues(GetVFs(kBackCalculated), target == kCohesion ? GetF(0) : GetC(0)))
         return;

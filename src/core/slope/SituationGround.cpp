@@ -65,42 +65,48 @@ SliceRule RuleOf(const Slicing& slicing)
 
 } // namespace
 
-QString SlopeDataProblem(const CCase& source)
+KeyedProblem SlopeInputProblem(const CCase& source)
 {
     const CSpGenkyoLine* pGround = source.GetGround();
     if (!pGround || pGround->Right() <= pGround->Left())
-        return "地形線が入力されていません。";
+        return {"ground", "地形線が入力されていません。"};
     if (pGround->IsOverhang())
-        return "地形線がオーバーハングしているため、斜面の安定計算はできません。";
+        return {"ground", "地形線がオーバーハングしているため、斜面の安定計算はできません。"};
     if (CShape(source.GetShapePoints(SHAPE_WATER)).IsOverhang())
-        return "地下水位線は、左から右へ戻らずに入力してください。";
+        return {"water", "地下水位線は、左から右へ戻らずに入力してください。"};
     if (!source.IsTisoNinsiki())
-        return "地層が認識されていません。";
+        return {"strata", "地層が認識されていません。"};
     for (int i = 0; i < source.GetTisoPropCount(); ++i) {
         const CTisoProp& stratum = *source.GetTisoProp(i);
         if (!HasValues(stratum.m_dGanma, stratum.m_dC, stratum.m_dFai) || stratum.m_dGanma <= 0.0)
-            return "地層「" + stratum.m_strName + "」の土質定数 (γ, C, φ) が入力されていません。";
+            return {"strata", "地層「" + stratum.m_strName + "」の土質定数 (γ, C, φ) が入力されていません。"};
     }
     for (int quake = 0; quake <= int(source.StudiesSituation(kEarthquake)); ++quake) {
         for (const TOP_KAJU& load : source.m_KajuCond[quake].m_TopKaju) {
             if (load.IsNamed() && !load.IsComplete())
-                return "上載荷重「" + load.m_strName + "」の範囲または荷重が入力されていません。";
+                return {quake ? "loads.quake" : "loads.normal",
+                        "上載荷重「" + load.m_strName + "」の範囲または荷重が入力されていません。"};
         }
     }
     if (!HasValue(source.GetDesign().m_Slicing.gammaWater))
-        return "水の単位体積重量が入力されていません。";
+        return {"/slicing.gamma_water", "水の単位体積重量が入力されていません。"};
     if (source.StudiesSituation(kEarthquake) && !HasValue(source.GetKh()))
-        return "設計水平震度が入力されていません。";
+        return {"/constants.kh", "設計水平震度が入力されていません。"};
 
     if (const CCalcRet* pExam = source.GetExam()) {
         if (!pExam->IsPlaced())
-            return "照査対象の擁壁は配置できないため、斜面の安定計算はできません。";
+            return {"examine", "照査対象の擁壁は配置できないため、斜面の安定計算はできません。"};
         for (const CSpTisoPoly& part : Works(source, *pExam, kDeposited).parts) {
             if (!HasValues(part.GetPropPtr()->m_dGanma, part.GetPropPtr()->m_dFai))
-                return "「" + part.GetPropString(0) + "」の土質定数 (γ, φ) が入力されていません。";
+                return {"", "「" + part.GetPropString(0) + "」の土質定数 (γ, φ) が入力されていません。"};
         }
     }
-    return {};
+    return {"", {}};
+}
+
+QString SlopeDataProblem(const CCase& source)
+{
+    return SlopeInputProblem(source).reason;
 }
 
 std::optional<SituationGround> BuildSituation(const CCase& source, int situation)

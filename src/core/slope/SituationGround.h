@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/geometry/GroundLine.h"
+#include "core/model/Problem.h"
 #include "core/slope/ArcSearch.h"
 
 class CCase;
@@ -11,7 +12,8 @@ struct SituationGround {
     SlopeModel model;
 };
 
-// Why the ground of a case cannot be sliced, for the user; empty when it can.
+// Why the ground of a case cannot be sliced, for the user; empty when it can. Keyed by the input that holds it.
+KeyedProblem SlopeInputProblem(const CCase& source);
 QString SlopeDataProblem(const CCase& source);
 
 // None while there is such a problem. Without an examined candidate every situation has the existing ground.

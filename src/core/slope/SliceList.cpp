@@ -56,8 +56,9 @@ CSliceList::CSliceList(const CCase& source, int situation, const CSpSuberi& surf
 
     const bool uniform = !surface.IsTrial() && source.m_nSiteiMode == 0;
     const int strength = !uniform                     ? CSpSuberi::kStrata
+                         : source.m_nGyakuTarget == 0 ? CSpSuberi::kSolvedC
                          : source.m_nGyakuTarget == 1 ? CSpSuberi::kSolvedPhi
-                                                      : CSpSuberi::kSolvedC;
+                                                      : CSpSuberi::kEntered;
     m_bHasStrength = !uniform || HasValues(source.GetC(0), source.GetF(0));
     const SlopeSoil entered{.c = ValueOr(source.GetC(0), 0.0), .phi = ValueOr(source.GetF(0), 0.0)};
 

@@ -15,7 +15,8 @@ class CSpSuberi : public ShapeOfKind<CSpSuberi, SHAPE_SLIP>
 public:
     // Of the section from a point to the next.
     enum Style { kStraight, kArcOfTwoSections, kArc };
-    enum Strength { kSolvedC, kSolvedPhi, kStrata };
+    // kEntered: one strength along the whole surface, as typed, with no factor to solve it from.
+    enum Strength { kSolvedC, kSolvedPhi, kStrata, kEntered };
 
     // An entered surface: a point whose flag is set begins an arc through the next two.
     using ShapeOfKind::ShapeOfKind;

@@ -13,11 +13,6 @@ constexpr auto kConstantsDialog = "その他定数の設定";
 constexpr auto kEarthDialog = "土圧算出条件";
 constexpr auto kImpactDialog = "衝撃力と崩壊土砂量の設定";
 
-bool Passes(const QString& problem)
-{
-    return problem.isEmpty() || ReportProblem(problem);
-}
-
 const CForm& WallOf(const CCase& source)
 {
     return *source.m_FormCond.GetActiveForm();
@@ -68,7 +63,6 @@ QString EarthProblem(const CCase& source)
     const bool pressed = WallOf(source).GetActiveYohekiKind() != YOHEKI_FACING;
     const bool cut = pressed && earth.m_nDoatuKind == CCalcCond::kCut;
     const bool cohesion = !source.IsCalcImpact() && (earth.m_nNenchaku[0] > 0 || (quake && earth.m_nNenchaku[1] > 0));
-    const bool noWaterLine = earth.m_bTikasui && source.GetShapePoints(SHAPE_WATER).size() < 2;
     return FirstOf(
         {MissingEntries(kEarthDialog, {{"単位体積重量 γt", earth.m_dGamma, true, true},
                                        {"せん断抵抗角 φ", earth.m_dPhi},
@@ -79,11 +73,18 @@ QString EarthProblem(const CCase& source)
                                        {"地震時の堆積勾配 β", earth.m_dBeta[1], source.m_bTaiseki && quake},
                                        {"試行くさびの開始位置 hs", earth.m_dHs, pressed && earth.m_bStartAway}}),
          pressed ? AngleProblem(kEarthDialog, TrialAngles(earth), earth.m_bFixAngle, earth.m_dPhi) : "",
-         noWaterLine ? "地下水位を考慮するには、地下水位線を入力してください。" : "",
-         earth.m_bTikasui && !noWaterLine && source.GetActiveShape(SHAPE_WATER)->IsOverhang()
-             ? "地下水位線は、左から右へ戻らずに入力してください。"
-             : "",
          BuoyancyProblem(source, kEarthDialog, earth.m_dGamma)});
+}
+
+// Of the line that the earth pressure is told to take account of.
+QString WaterProblem(const CCase& source)
+{
+    if (!source.m_CalcCond.m_bTikasui)
+        return {};
+    const Points& water = source.GetShapePoints(SHAPE_WATER);
+    if (water.size() < 2)
+        return "地下水位を考慮するには、地下水位線を入力してください。";
+    return CShape(water).IsOverhang() ? "地下水位線は、左から右へ戻らずに入力してください。" : "";
 }
 
 QString CaseConstantsProblem(const CCase& source)
@@ -200,9 +201,14 @@ QString ConstantsProblem(const CProperty& constants, const CForm& wall)
 
 bool CCase::CheckCalcData() const
 {
-    return Passes(
-        FirstOf({StrataProblem(*this), WallOf(*this).Problem(), DigProblem(*this), CaseConstantsProblem(*this),
-                 EarthProblem(*this), LoadsProblem(*this), AllowableStressProblem(*this)}));
+    return PassesAll({{"strata", StrataProblem(*this)},
+                      {"wall", WallOf(*this).Problem()},
+                      {"excavation", DigProblem(*this)},
+                      {"/constants", CaseConstantsProblem(*this)},
+                      {"earth_pressure", EarthProblem(*this)},
+                      {"water", WaterProblem(*this)},
+                      {"loads", LoadsProblem(*this)},
+                      {"stress", AllowableStressProblem(*this)}});
 }
 
 bool CCase::CheckFormTossyutu() const
@@ -211,20 +217,20 @@ bool CCase::CheckFormTossyutu() const
     const double floor = m_DigShave.GetPocketHeight(wall.m_dH1, wall.GetYohekiNum());
     if (floor > 0.0 && floor <= wall.m_dH1)
         return true;
-    return ReportProblem(m_DigShave.m_bMatiuke && wall.GetYohekiNum() == 0
-                             ? "根入れ深さ h1 は、0 より大きく擁壁高 H1 以下にしてください。"
-                             : "擁壁突出高さ h2 は、擁壁高 H1 より低くしてください。");
+    return ReportProblemAt("excavation", m_DigShave.m_bMatiuke && wall.GetYohekiNum() == 0
+                                             ? "根入れ深さ h1 は、0 より大きく擁壁高 H1 以下にしてください。"
+                                             : "擁壁突出高さ h2 は、擁壁高 H1 より低くしてください。");
 }
 
 bool CCase::CheckCalcImpact() const
 {
     if (!IsCalcImpact())
         return true;
-    if (!Passes(ImpactProblem(*this)))
+    if (!PassesAll({{"impact", ImpactProblem(*this)}}))
         return false;
     const CDPoint slope = m_Impact.m_ptTop - m_Impact.m_ptBottom;
     const double direction = !GetGround() || GetGround()->IsRightUpper() ? 1.0 : -1.0;
     if (m_Impact.m_bSetBottom && (slope.x * direction < 0.0 || slope.y <= 0.0))
-        return ReportProblem("斜面上端 と 斜面下端 の位置に矛盾があります。");
+        return ReportProblemAt("impact", "斜面上端 と 斜面下端 の位置に矛盾があります。");
     return true;
 }

@@ -12,7 +12,9 @@
 
 namespace {
 
-// Lets only the shape of a number be typed. Its range is judged when the field is left.
+// Keeps a plain number within the characters and decimals of the field. Anything else that is typed stays in sight,
+// to be refused with its reason when the field is left, as the design file refuses it: a key dropped without a word
+// would turn 1e3 into 13 and -5 into 5.
 class NumberValidator : public QValidator
 {
 public:
@@ -24,8 +26,10 @@ public:
         input = ToHalfWidth(input).trimmed();
         position = std::min(position, int(input.size()));
         const auto match = number.match(input);
-        if (!match.hasMatch() || (match.captured(1) == "-" && m_spec.min >= 0))
-            return Invalid;
+        if (!match.hasMatch()) {
+            m_previousSize = input.size();
+            return Intermediate;
+        }
         // A stored value may be shown longer than could be typed; it must stay possible to shorten it.
         const bool shortened = input.size() < m_previousSize || !static_cast<QLineEdit*>(parent())->isModified();
         const int decimals = match.capturedLength(2) - 1;
@@ -155,11 +159,23 @@ void CQ_Edit::SetDecimals(int decimals)
 
 bool CQ_Edit::CheckValue() const
 {
+    return Problem().isEmpty();
+}
+
+QString CQ_Edit::Problem() const
+{
     if (!IsNumber() || text().isEmpty() || text() == m_committed)
-        return true;
+        return {};
+    static const QRegularExpression plain(R"(^[+-]?(\d+\.?\d*|\.\d+)$)");
     bool isNumber = false;
     const double value = text().toDouble(&isNumber);
-    return isNumber && m_spec.Admits(value);
+    if (isNumber && text().contains(QRegularExpression("[eE]")))
+        return "指数表記は使えません。数字と小数点で入力してください。";
+    if (!isNumber || !plain.match(text()).hasMatch())
+        return m_spec.type == FieldSpec::kInt ? "整数を入力してください。" : "数値を入力してください。";
+    if (!m_spec.Admits(value))
+        return QString("%1 ～ %2 の値を入力してください。").arg(m_spec.min, 0, 'g', 10).arg(m_spec.max, 0, 'g', 10);
+    return {};
 }
 
 bool CQ_Edit::Commit()
@@ -201,9 +217,7 @@ void CQ_Edit::MarkInvalid(bool invalid)
     QPalette colours;
     if (invalid) {
         colours.setColor(QPalette::Base, QColor(255, 220, 220));
-        QToolTip::showText(
-            mapToGlobal(rect().bottomLeft()),
-            QString("%1 ～ %2 の値を入力してください。").arg(m_spec.min, 0, 'g', 10).arg(m_spec.max, 0, 'g', 10), this);
+        QToolTip::showText(mapToGlobal(rect().bottomLeft()), Problem(), this);
     }
     setPalette(colours);
 }

@@ -48,6 +48,8 @@ public:
 
     // Whether the entry is empty or within the limits.
     bool CheckValue() const;
+    // Why it is not, for the user; empty when it is.
+    QString Problem() const;
     bool Commit() override;
     // For a handler that turns the entry down: the field keeps its text and the focus, and no button acts.
     void Refuse();

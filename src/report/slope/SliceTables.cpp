@@ -14,9 +14,11 @@ constexpr int MAXGYO_SLICELIST = 30;
 // A page holds the heading of a section and 36 rows.
 constexpr int MAXGYO_SLICETOTAL = 35;
 
-bool IsBackCalculated(const CSpSuberi& surface, int section)
+// How the strength of a section was found: solved from the existing slope's factor, as typed, or the strata's.
+QString StrengthSource(const CSpSuberi& surface, int section, const QString& solved, const QString& ofStrata)
 {
-    return surface.GetStrengthType(section) != CSpSuberi::kStrata;
+    const int type = surface.GetStrengthType(section);
+    return type == CSpSuberi::kStrata ? ofStrata : type == CSpSuberi::kEntered ? "入力値" : solved;
 }
 
 QString Length(double value)
@@ -104,7 +106,7 @@ void CStageManage::SetInsatuDetail_3_SliceList(int nState)
         if (slice.m_nKukan != section) {
             section = slice.m_nKukan;
             sheet[170] = surface.GetStyle(section) != CSpSuberi::kStraight ? "円弧" : "直線";
-            sheet[171] = IsBackCalculated(surface, section) ? "逆算" : "地層値";
+            sheet[171] = StrengthSource(surface, section, "逆算", "地層値");
         } else {
             sheet.Put(170, {"〃", "〃"});
         }
@@ -149,9 +151,8 @@ void CStageManage::SetInsatuDetail_4_SliceTotal(int nState)
         sheet.Put(124, {Length(start.x), Length(start.y), Length(end.x), Length(end.y)});
         sheet.Put(128, {NIn(c, 4, 60), NIn(phi, 4, 60), TanText(RoundedTan(phi))});
         const CSpTisoPoly* base = head.SearchDevyStratum(head.GetTisoCount());
-        sheet[133] = IsBackCalculated(slope.Surface(), section) ? "逆算値"
-                     : base                                     ? base->GetPropPtr()->m_strName
-                                                                : QString();
+        sheet[133] =
+            StrengthSource(slope.Surface(), section, "逆算値", base ? base->GetPropPtr()->m_strName : QString());
         const int sumsBlock = quake ? 10 : 6;
         const auto emitHeading = [&] {
             sheet.Emit({0, isArc ? 1 : 2, quake ? 8 : 4}, kKeepWithNext);

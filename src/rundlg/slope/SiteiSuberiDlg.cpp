@@ -9,7 +9,7 @@
 namespace {
 
 enum Mode { kBackCalculated, kOfStrata };
-enum Target { kCohesion, kFriction };
+enum Target { kCohesion, kFriction, kNothing };
 
 constexpr int kCohesionUnit = 3;
 constexpr int kAngleUnit = 10;
@@ -134,10 +134,14 @@ void CSiteiSuberiDlg::OnKillFocusFs()
         return;
     m_pCase->SetVFs(fs, kBackCalculated);
     const bool given = HasValue(m_editC.GetValue()) || HasValue(m_editTanF.GetValue());
-    if (given && HasValue(fs) && (HasValue(m_pCase->GetC(0)) || HasValue(m_pCase->GetF(0))))
+    if (given && HasValue(fs) && (HasValue(m_pCase->GetC(0)) || HasValue(m_pCase->GetF(0)))) {
         GyakusanProc(0);
-    else
-        CalcKeikaku();
+        return;
+    }
+    // An emptied factor ends the back-calculation; what the fields show stays as the strength.
+    if (!HasValue(fs))
+        m_pCase->CalcGyakusan(kNothing);
+    CalcKeikaku();
 }
 
 void CSiteiSuberiDlg::OnKillFocusC()
