@@ -8,6 +8,10 @@ namespace print {
 namespace {
 
 constexpr int kDeepestFragment = 20;
+// A report's templates repeat a few dozen times at most. The bounds keep a damaged one within memory: the numbers of
+// one list, and the lines of a block with its loops and fragments written out.
+constexpr qint64 kLongestList = 10'000;
+constexpr size_t kLongestBlock = 100'000;
 
 Line MakeLine(const QString& text, const QString& origin)
 {
@@ -79,16 +83,20 @@ QStringList SplitAtBars(QStringView text)
     return pieces;
 }
 
-QStringList ExpandList(const QString& list)
+QStringList ExpandList(const QString& list, const QString& origin)
 {
     QStringList items;
     for (const QString& item : list.split(',')) {
         bool hasFirst = false, hasLast = false;
-        const int first = item.section("..", 0, 0).toInt(&hasFirst);
-        const int last = item.section("..", 1).toInt(&hasLast);
+        const qint64 first = item.section("..", 0, 0).toInt(&hasFirst);
+        const qint64 last = item.section("..", 1).toInt(&hasLast);
         if (!hasFirst || !hasLast)
             items << item.trimmed();
-        for (int n = first; hasFirst && hasLast && n <= last; ++n)
+        else if (items.size() + std::max(last - first + 1, qint64(0)) > kLongestList)
+            throw TemplateError{QString("「%1」の範囲が広すぎます。並べられるのは %2 個までです。")
+                                    .arg(TrimBlanks(item), QString::number(kLongestList)),
+                                origin};
+        for (qint64 n = first; hasFirst && hasLast && n <= last; ++n)
             items << QString::number(n);
     }
     return items;
@@ -119,7 +127,7 @@ void Template::Read(const QString& path)
             i = end;
         } else if (line.keyword == "block") {
             numbers.clear();
-            for (const QString& item : ExpandList(line.text)) {
+            for (const QString& item : ExpandList(line.text, line.origin)) {
                 bool ok = false;
                 numbers.push_back(item.toInt(&ok));
                 if (!ok || (!included && !m_blocks.emplace(numbers.back(), Lines()).second))
@@ -175,7 +183,7 @@ void Template::Expand(const Lines& lines, size_t from, size_t to, const Variable
         if (line.keyword == "for") {
             const size_t end = MatchingEnd(lines, i);
             Variables inner = variables;
-            for (const QString& value : rest.contains('|') ? SplitAtBars(rest) : ExpandList(rest)) {
+            for (const QString& value : rest.contains('|') ? SplitAtBars(rest) : ExpandList(rest, line.origin)) {
                 inner[name] = value;
                 Expand(lines, i + 1, end, inner, depth, out);
             }
@@ -197,6 +205,8 @@ void Template::Expand(const Lines& lines, size_t from, size_t to, const Variable
         } else {
             if (line.keyword == "if")
                 MatchingEnd(lines, i);
+            if (out.size() == kLongestBlock)
+                throw TemplateError{QString("ブロックを展開すると %1 行を超えます。").arg(kLongestBlock), line.origin};
             out.push_back(line.keyword.isEmpty() ? MakeLine(line.text, line.origin) : line);
         }
     }

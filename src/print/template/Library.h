@@ -22,8 +22,9 @@ using Lines = std::vector<Line>;
 
 // Splits at each "|" that is not escaped, and trims the pieces. A final "|" is ignored.
 QStringList SplitAtBars(QStringView text);
-// "1,3,5..8" -> 1 3 5 6 7 8. Items that are no range stay as they are.
-QStringList ExpandList(const QString& list);
+// "1,3,5..8" -> 1 3 5 6 7 8. Items that are no range stay as they are. A list too long to be meant is refused, as a
+// fault of the line at `origin`.
+QStringList ExpandList(const QString& list, const QString& origin = {});
 // Unlike QString::trimmed, leaves full-width spaces, with which Japanese text is indented.
 QStringView TrimBlanks(QStringView text);
 
