@@ -14,7 +14,7 @@ QString TakeOption(CommandLine& line, const QString& option, const QString& valu
     if (option == "--threads") {
         line.threads = value.toInt();
         if (line.threads < 1 || line.threads > kMostThreads)
-            return QString("--threads %1: 1～%2 の整数を指定してください。").arg(value).arg(kMostThreads);
+            return QString("--threads %1: 1～%2 の整数を指定してください。").arg(value, QString::number(kMostThreads));
     } else if (option == "--report") {
         line.reports << value;
         if (!IsWordFile(value) && !value.endsWith(".pdf", Qt::CaseInsensitive))

@@ -2,6 +2,7 @@
 
 #include "core/file/Describe.h"
 #include "platform/base/SaveFile.h"
+#include "platform/base/Terminal.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -57,9 +58,9 @@ OpenedDesign ParseDesign(const QByteArray& json, Calculate calculate)
 
 OpenedDesign OpenDesign(const QString& path, Calculate calculate)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {nullptr, QString("%1: ファイルを開けません。(%2)").arg(path, file.errorString())};
+    QFile file;
+    if (const QString reason = OpenToRead(file, path); !reason.isEmpty())
+        return {nullptr, QString("%1: ファイルを開けません。(%2)").arg(path, reason)};
     OpenedDesign opened = ParseDesign(file.readAll(), calculate);
     if (opened.design)
         opened.design->m_strPath = QFileInfo(path).absoluteFilePath();

@@ -1,5 +1,7 @@
 #include "core/model/Problem.h"
 
+#include "platform/base/Terminal.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -13,7 +15,7 @@ bool ReportProblem(const QString& reason)
     if (currentSink)
         currentSink->m_receive(reason);
     else
-        std::fprintf(stderr, "%s\n", qUtf8Printable(reason));
+        PrintLine(reason);
     return false;
 }
 

@@ -1,11 +1,51 @@
 #include "platform/base/SaveFile.h"
 
+#include "platform/base/StagedOutputs.h"
+#include "platform/base/Terminal.h"
+
 #include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// The file engine words a full disk in the system's language, and a short write not at all.
+QString Reason(const QFileDevice& file)
+{
+    for (const int full : {ENOSPC, EDQUOT})
+        if (file.errorString() == QString::fromLocal8Bit(std::strerror(full)))
+            return "ディスクの空き容量が足りません";
+    return file.error() == QFileDevice::NoError ? QString("書き込みが途中で止まりました") : file.errorString();
+}
+
+} // namespace
+
+QString WriteAll(QFileDevice& file, const QByteArray& contents)
+{
+    // A write that the disk cuts short answers how much it wrote; only the next one tells why.
+    for (qint64 written = 0; written < contents.size();) {
+        const qint64 more = file.write(contents.constData() + written, contents.size() - written);
+        if (more <= 0)
+            return Reason(file);
+        written += more;
+    }
+    // A failure of the last buffered write would not reach commit(), which would then put an empty file in place.
+    return file.flush() ? QString() : Reason(file);
+}
 
 QString SaveFile(const QString& path, const QByteArray& contents)
 {
+    // A name that is not UTF-8 is written under one that is, and then renamed by its bytes.
+    if (!IsUtf8Name(path)) {
+        StagedOutputs staged;
+        QString problem = staged.Stage({path});
+        if (problem.isEmpty())
+            problem = staged.Named(SaveFile(staged.PathFor(path), contents));
+        return problem.isEmpty() ? staged.Commit() : problem;
+    }
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.commit())
-        return {};
-    return QString("%1: ファイルに書き込めません（%2）").arg(path, file.errorString());
+    QString reason = file.open(QIODevice::WriteOnly) ? WriteAll(file, contents) : file.errorString();
+    if (reason.isEmpty() && !file.commit())
+        reason = Reason(file);
+    return reason.isEmpty() ? QString() : QString("%1: ファイルに書き込めません（%2）").arg(path, reason);
 }
