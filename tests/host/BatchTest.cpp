@@ -169,4 +169,6 @@ TEST_F(Batch, ReportsTheSlopeOfADesignWithoutAWall)
     // The designated surface of the first case, on the existing slope.
     const std::string text = PdfText("slopes.pdf");
     EXPECT_THAT(text, testing::AllOf(HasSubstr("外的安定の検討"), HasSubstr("斜面の安定計算（現況）")));
+    // Of a section of one stratum, the soil constants list that one alone.
+    EXPECT_THAT(text, testing::AllOf(HasSubstr("地層1"), testing::Not(HasSubstr("地層2"))));
 }
