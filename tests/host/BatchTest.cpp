@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -49,12 +50,14 @@ struct Batch : testing::Test {
 TEST_F(Batch, WritesEveryOutputUnderJapaneseNames)
 {
     Write("山裾 地区.json", ExampleJson("catch-wall"));
+    // A link is written through, and stays a link.
+    ASSERT_TRUE(QFile::link("本体.json", folder.filePath("結果.json")));
     const Outcome run = Run({"--batch", "山裾 地区.json", "--save", "結果.json", "--report", "計算書.pdf", "--report",
                              "計算書.docx", "--cad", "断面.dxf"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.error, "");
     EXPECT_THAT(run.out, testing::AllOf(HasSubstr("重力式 衝撃力考慮"), HasSubstr("照査対象: X = ")));
-    EXPECT_TRUE(Read("結果.json").contains("\"candidates\""));
+    EXPECT_TRUE(Read("本体.json").contains("\"candidates\"") && QFileInfo(folder.filePath("結果.json")).isSymLink());
     EXPECT_THAT(PdfText("計算書.pdf"), HasSubstr("山裾地区"));
     EXPECT_TRUE(Read("計算書.docx").startsWith("PK"));
     EXPECT_TRUE(Read("断面.dxf").contains("ENTITIES"));

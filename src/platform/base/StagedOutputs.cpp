@@ -24,7 +24,8 @@ QString StagedOutputs::Stage(const QStringList& targets)
     for (const QString& target : targets) {
         // A link is written through, as a saved file is, and stays a link.
         const QFileInfo link(target);
-        const QFileInfo file(link.isSymLink() ? link.symLinkTarget() : target);
+        const QString destination = link.isSymLink() ? link.symLinkTarget() : target;
+        const QFileInfo file(destination);
         if (file.isDir())
             return target + ": フォルダと同じ名前です。ファイルの名前を指定してください。";
         // Beside the target, so that the rename at the end stays on one disk and cannot fail half way. The staged
@@ -34,7 +35,7 @@ QString StagedOutputs::Stage(const QStringList& targets)
         if (!folder->isValid())
             return CannotWrite(target, folder->errorString());
         const QString staged = folder->filePath(name);
-        m_entries.push_back({target, file.absoluteFilePath(), std::move(folder), staged});
+        m_entries.push_back({target, destination, std::move(folder), staged});
     }
     return {};
 }
