@@ -52,6 +52,13 @@ TEST(DamagedTemplates, AreRefusedWhereTheyWouldGrowWithoutBound)
         {"@block 1..2147483647\n{0}\n", "T.qfm:1", wide},
         {"@block 0\n@if {0} = 1..100000000\nx\n@end\n", "T.qfm:2", wide},
         {fragments + "@block 0\n@use f20\n", "T.qfm:", "100000 行を超えます"},
+        {"@block 0\n@for a 0..9999\n@for b 0..9999\n@for c 0..9999\n@end\n@end\n@end\n",
+         "T.qfm:", "100000 行を超えます"},
+        {"@block 0\n" + QString("@if {0}\n").repeated(5000) + "x\n" + QString("@end\n").repeated(5000), "T.qfm:32",
+         "入れ子が 30 段を超えています"},
+        {"@def f\n" + QString("@for i 0\n").repeated(5000) + "x\n" + QString("@end\n").repeated(5001) +
+             "@block 0\n@use f\n",
+         "T.qfm:31", "入れ子が 30 段を超えています"},
         {"@block 0\n$ F = " + deep + "\n", "T.qfm:2", nested},
         {"@block 0\n本文 $" + deep + "$ 以上\n", "T.qfm:2", nested},
         {"@block 0\n$ F = a" + QString("/b").repeated(5000) + "\n", "T.qfm:2", nested},

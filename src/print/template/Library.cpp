@@ -8,10 +8,12 @@ namespace print {
 namespace {
 
 constexpr int kDeepestFragment = 20;
-// A report's templates repeat a few dozen times at most. The bounds keep a damaged one within memory: the numbers of
-// one list, and the lines of a block with its loops and fragments written out.
+// A report's templates repeat a few dozen times at most, and nest a few deep. The bounds keep a damaged one within
+// memory and time: the numbers of one list, the lines of a block with its loops and fragments written out (those
+// that write nothing count too), and @if and @for within one another.
 constexpr qint64 kLongestList = 10'000;
 constexpr size_t kLongestBlock = 100'000;
+constexpr int kDeepestNesting = 30;
 
 Line MakeLine(const QString& text, const QString& origin)
 {
@@ -28,7 +30,7 @@ Lines ReadLines(const QString& path)
         throw TemplateError{"テンプレート " + QDir::toNativeSeparators(path) + " を開けません。"};
     Lines lines;
     QString statement;
-    int number = 0, first = 0;
+    int number = 0, first = 0, depth = 0;
     for (const QString& raw : (QString::fromUtf8(file.readAll()).remove(QChar::ByteOrderMark) + '\n').split('\n')) {
         ++number;
         first = statement.isEmpty() ? number : first;
@@ -37,8 +39,14 @@ Lines ReadLines(const QString& path)
             statement.chop(1);
             continue;
         }
-        if (!statement.isEmpty() && !statement.startsWith("//"))
-            lines.push_back(MakeLine(statement, name + ':' + QString::number(first)));
+        if (!statement.isEmpty() && !statement.startsWith("//")) {
+            const Line& line = lines.emplace_back(MakeLine(statement, name + ':' + QString::number(first)));
+            depth = line.keyword == "block" ? 0 : line.keyword == "def" ? 1 : depth;
+            depth += (line.keyword == "if" || line.keyword == "for") - (line.keyword == "end" && depth > 0);
+            if (depth > kDeepestNesting)
+                throw TemplateError{QString("@if と @for の入れ子が %1 段を超えています。").arg(kDeepestNesting),
+                                    line.origin};
+        }
         statement.clear();
     }
     return lines;
@@ -167,14 +175,20 @@ const Lines& Template::Block(int number)
     if (block == m_blocks.end())
         throw TemplateError{QString("ブロック %1 がありません。").arg(number), m_name};
     Lines lines;
-    Expand(block->second, 0, block->second.size(), {{"block", QString::number(number)}}, 0, lines);
+    size_t steps = 0;
+    Expand(block->second, 0, block->second.size(), {{"block", QString::number(number)}}, 0, lines, steps);
     return m_expanded[number] = std::move(lines);
 }
 
-void Template::Expand(const Lines& lines, size_t from, size_t to, const Variables& variables, int depth,
-                      Lines& out) const
+void Template::Expand(const Lines& lines, size_t from, size_t to, const Variables& variables, int depth, Lines& out,
+                      size_t& steps) const
 {
+    const auto count = [&steps](size_t more, const Line& line) {
+        if ((steps += more) > kLongestBlock)
+            throw TemplateError{QString("ブロックを展開すると %1 行を超えます。").arg(kLongestBlock), line.origin};
+    };
     for (size_t i = from; i < to; ++i) {
+        count(1, lines[i]);
         Line line = lines[i];
         for (const auto& [name, value] : variables)
             line.text.replace('%' + name + '%', value);
@@ -183,9 +197,12 @@ void Template::Expand(const Lines& lines, size_t from, size_t to, const Variable
         if (line.keyword == "for") {
             const size_t end = MatchingEnd(lines, i);
             Variables inner = variables;
-            for (const QString& value : rest.contains('|') ? SplitAtBars(rest) : ExpandList(rest, line.origin)) {
+            const QStringList values = rest.contains('|') ? SplitAtBars(rest) : ExpandList(rest, line.origin);
+            // Each pass counts, though its lines may write nothing.
+            count(values.size(), line);
+            for (const QString& value : values) {
                 inner[name] = value;
-                Expand(lines, i + 1, end, inner, depth, out);
+                Expand(lines, i + 1, end, inner, depth, out, steps);
             }
             i = end;
         } else if (line.keyword == "use") {
@@ -201,12 +218,10 @@ void Template::Expand(const Lines& lines, size_t from, size_t to, const Variable
             Variables inner{{"block", variables.at("block")}};
             for (qsizetype k = 0; k < fragment.parameters.size(); ++k)
                 inner[fragment.parameters[k]] = arguments.value(k);
-            Expand(fragment.lines, 0, fragment.lines.size(), inner, depth + 1, out);
+            Expand(fragment.lines, 0, fragment.lines.size(), inner, depth + 1, out, steps);
         } else {
             if (line.keyword == "if")
                 MatchingEnd(lines, i);
-            if (out.size() == kLongestBlock)
-                throw TemplateError{QString("ブロックを展開すると %1 行を超えます。").arg(kLongestBlock), line.origin};
             out.push_back(line.keyword.isEmpty() ? MakeLine(line.text, line.origin) : line);
         }
     }

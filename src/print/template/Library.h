@@ -45,7 +45,9 @@ private:
     using Variables = std::map<QString, QString>;
 
     void Read(const QString& path);
-    void Expand(const Lines& lines, size_t from, size_t to, const Variables& variables, int depth, Lines& out) const;
+    // `steps` counts the lines visited, so that loops which write nothing are bounded too.
+    void Expand(const Lines& lines, size_t from, size_t to, const Variables& variables, int depth, Lines& out,
+                size_t& steps) const;
 
     QString m_name;
     bool m_landscape = false;
