@@ -10,7 +10,6 @@
 #include "report/PrintChoices.h"
 #include "stage/StageManage.h"
 
-#include <QFileInfo>
 #include <cstdio>
 
 namespace {
@@ -63,7 +62,7 @@ QString WriteOutputs(CDesign& design, const CommandLine& line, const StagedOutpu
     if (!line.save.isEmpty()) {
         if (const QString problem = SaveDesign(design, outputs.PathFor(line.save)); !problem.isEmpty())
             return problem;
-        design.m_strPath = QFileInfo(line.save).absoluteFilePath();
+        design.m_strPath = AbsoluteName(line.save);
         written << "設計ファイル: " + Printable(line.save);
     }
     if (!line.cad.isEmpty()) {

@@ -1,5 +1,7 @@
 #include "host/CommandLine.h"
 
+#include "platform/base/Terminal.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -30,7 +32,7 @@ QString Clash(const CommandLine& line)
 {
     const auto identity = [](const QString& path) {
         const QFileInfo file(path);
-        return file.exists() ? file.canonicalFilePath() : file.absoluteFilePath();
+        return IsUtf8Name(path) && file.exists() ? file.canonicalFilePath() : AbsoluteName(path);
     };
     QStringList taken{identity(line.file), identity(line.save)};
     for (const QString& output : line.reports + QStringList(line.cad)) {

@@ -5,7 +5,6 @@
 #include "platform/base/Terminal.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -63,7 +62,7 @@ OpenedDesign OpenDesign(const QString& path, Calculate calculate)
         return {nullptr, QString("%1: ファイルを開けません。(%2)").arg(path, reason)};
     OpenedDesign opened = ParseDesign(file.readAll(), calculate);
     if (opened.design)
-        opened.design->m_strPath = QFileInfo(path).absoluteFilePath();
+        opened.design->m_strPath = AbsoluteName(path);
     else if (!opened.problem.isEmpty())
         opened.problem.prepend(path + ": ");
     return opened;
@@ -87,6 +86,6 @@ QString SaveDesign(CDesign& design, const QString& path)
 
     const QString problem = SaveFile(path, DesignToJson(design));
     if (problem.isEmpty())
-        design.m_strPath = QFileInfo(path).absoluteFilePath();
+        design.m_strPath = AbsoluteName(path);
     return problem;
 }

@@ -1,5 +1,6 @@
 #include "platform/base/Terminal.h"
 
+#include <QDir>
 #include <QFile>
 #include <cerrno>
 #include <cstdio>
@@ -100,6 +101,11 @@ bool IsUtf8Name(const QString& name)
         if (EscapedByte(name, at) >= 0)
             return false;
     return true;
+}
+
+QString AbsoluteName(const QString& path)
+{
+    return QDir::cleanPath(QDir::current().absoluteFilePath(path));
 }
 
 QString OpenToRead(QFile& file, const QString& path)

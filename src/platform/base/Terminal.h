@@ -21,5 +21,8 @@ QByteArray SystemName(const QString& name);
 // Whether the name is spelled as the system spells it, so that Qt's files can open it by its name.
 bool IsUtf8Name(const QString& name);
 
+// The absolute path, from the text of the name alone: QFileInfo would lose the bytes of a name that is not UTF-8.
+QString AbsoluteName(const QString& path);
+
 // Opens a file to read, by the bytes of its name. Answers an empty text or why it cannot be opened.
 QString OpenToRead(QFile& file, const QString& path);
