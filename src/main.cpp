@@ -1,6 +1,7 @@
 // zelstage: the window, or with --batch the same calculations and outputs without one.
 #include "host/Batch.h"
 #include "host/MainWindow.h"
+#include "platform/base/Terminal.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -9,9 +10,9 @@ namespace {
 
 constexpr int kFailed = 2;
 
-int Fail(QString problem)
+int Fail(const QString& problem)
 {
-    std::fprintf(stderr, "zelstage: %s\n", problem.replace('\n', ' ').toUtf8().constData());
+    PrintLine("zelstage: " + problem);
     return kFailed;
 }
 
@@ -27,7 +28,7 @@ int main(int argc, char** argv)
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
-        arguments << QString::fromUtf8(argv[i]);
+        arguments << NameFromSystem(argv[i]);
     const CommandLine line = ParseCommandLine(arguments);
     if (!line.problem.isEmpty())
         return Fail(line.problem);

@@ -1,5 +1,7 @@
 #include "host/CommandLine.h"
 
+#include "platform/base/Terminal.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -14,7 +16,7 @@ QString TakeOption(CommandLine& line, const QString& option, const QString& valu
     if (option == "--threads") {
         line.threads = value.toInt();
         if (line.threads < 1 || line.threads > kMostThreads)
-            return QString("--threads %1: 1～%2 の整数を指定してください。").arg(value).arg(kMostThreads);
+            return QString("--threads %1: 1～%2 の整数を指定してください。").arg(value, QString::number(kMostThreads));
     } else if (option == "--report") {
         line.reports << value;
         if (!IsWordFile(value) && !value.endsWith(".pdf", Qt::CaseInsensitive))
@@ -30,7 +32,7 @@ QString Clash(const CommandLine& line)
 {
     const auto identity = [](const QString& path) {
         const QFileInfo file(path);
-        return file.exists() ? file.canonicalFilePath() : file.absoluteFilePath();
+        return IsUtf8Name(path) && file.exists() ? file.canonicalFilePath() : AbsoluteName(path);
     };
     QStringList taken{identity(line.file), identity(line.save)};
     for (const QString& output : line.reports + QStringList(line.cad)) {

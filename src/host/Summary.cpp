@@ -3,6 +3,7 @@
 #include "core/model/Design.h"
 #include "core/numbers/Format.h"
 #include "core/wall/CalcRet.h"
+#include "platform/base/Terminal.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ QString Summary(const CDesign& design)
 {
     QStringList lines;
     for (int number = 1; const auto& each : design.m_Cases) {
-        lines << QString("ケース%1: %2").arg(number++).arg(each->GetName());
+        lines << QString("ケース%1: %2").arg(number++).arg(Printable(each->GetName()));
         const QStringList results = WallLines(*each) + SlopeLines(*each);
         lines << "  " + (results.isEmpty() ? "計算するものがありません。" : results.join("\n  "));
     }

@@ -7,6 +7,7 @@ file is whole: byte for byte the old one or the new one.
 import json
 import os
 import random
+import shutil
 import signal
 import subprocess
 import sys
@@ -29,7 +30,7 @@ def writing(pid, work):
             target = os.readlink(f"/proc/{pid}/fd/{fd}")
         except OSError:
             continue
-        if target.startswith(work + "/") and not target.endswith(("/design.json", "/new.json")):
+        if target.startswith(work + "/") and target not in (work + "/design.json", work + "/new.json"):
             return True
     return False
 
@@ -41,13 +42,17 @@ def wait_for_writing(process, work):
     return time.monotonic()
 
 
+def remove(name):
+    shutil.rmtree(name) if os.path.isdir(name) else os.remove(name)
+
+
 def main():
     program, example, work = (os.path.abspath(a) for a in sys.argv[1:4])
     kills = int(sys.argv[4]) if len(sys.argv) > 4 else 12
     os.makedirs(work, exist_ok=True)
     os.chdir(work)
     for name in os.listdir("."):
-        os.remove(name)
+        remove(name)
 
     # A fine trial grid gives tens of thousands of candidates, whose results make a file of some tens of MB.
     design = json.load(open(example, encoding="utf-8"))
@@ -90,8 +95,8 @@ def main():
         else:
             sys.exit(f"kill {attempt + 1}: out.json is neither the old file nor the new one ({len(found)} bytes)")
         for name in os.listdir("."):
-            if name.startswith("out.json."):  # a new file, half written
-                os.remove(name)
+            if name.startswith(".out.json-"):  # the folder of a new file, half written
+                remove(name)
     for name in ("new.json", "out.json"):
         os.remove(name)
     print(f"{kills} kills, {seen['mid']} of them while the new file was written: the old file {seen['old']} times, "

@@ -38,27 +38,32 @@ void PutPoint(QByteArray& out, int code, double x, double y)
 }
 
 // What the code page lacks is written as the format's \U+XXXX; a control character would break the line structure.
+// The escape holds four digits, so a character beyond them becomes one "?", as the system's own conversion to a code
+// page gives it, and never two halves of a pair.
 QByteArray ToCp932(QString text)
 {
     text.replace(u'²', u'2').replace(u'³', u'3').replace(u'−', u'-');
     const iconv_t converter = iconv_open("CP932", "UTF-8");
     const bool available = converter != iconv_t(-1);
     QByteArray bytes;
-    for (const QChar character : text) {
-        if (character.unicode() < 0x7F) {
-            bytes += character.unicode() < 0x20 ? ' ' : character.toLatin1();
+    for (const char32_t point : text.toUcs4()) {
+        if (point < 0x7F) {
+            bytes += point < 0x20 ? ' ' : char(point);
             continue;
         }
-        QByteArray utf8 = QString(character).toUtf8();
+        const bool character = !QChar::isSurrogate(point) && point <= QChar::LastValidCodePoint;
+        QByteArray utf8 = character ? QString::fromUcs4(&point, 1).toUtf8() : QByteArray();
         char buffer[4];
         char* in = utf8.data();
         char* out = buffer;
         std::size_t inLeft = utf8.size();
         std::size_t outLeft = sizeof buffer;
-        if (available && !character.isSurrogate() && iconv(converter, &in, &inLeft, &out, &outLeft) == 0)
+        if (available && character && iconv(converter, &in, &inLeft, &out, &outLeft) == 0)
             bytes.append(buffer, out - buffer);
+        else if (character && !QChar::requiresSurrogates(point))
+            bytes += "\\U+" + QByteArray::number(point, 16).toUpper().rightJustified(4, '0');
         else
-            bytes += "\\U+" + QByteArray::number(character.unicode(), 16).toUpper().rightJustified(4, '0');
+            bytes += '?';
     }
     if (available)
         iconv_close(converter);

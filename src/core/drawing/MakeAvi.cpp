@@ -1,6 +1,7 @@
 #include "core/drawing/MakeAvi.h"
 
 #include "core/model/Problem.h"
+#include "platform/base/SaveFile.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -134,7 +135,8 @@ void CMakeAvi::Discard()
 bool CMakeAvi::Write(const QByteArray& bytes)
 {
     // Flushed at once, since a failure of the last buffered write would not reach commit().
-    return (m_file.write(bytes) == bytes.size() && m_file.flush()) || Fail(m_file.errorString());
+    const QString reason = WriteAll(m_file, bytes);
+    return reason.isEmpty() || Fail(reason);
 }
 
 bool CMakeAvi::Fail(const QString& reason)

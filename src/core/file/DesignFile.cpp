@@ -2,9 +2,9 @@
 
 #include "core/file/Describe.h"
 #include "platform/base/SaveFile.h"
+#include "platform/base/Terminal.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -57,12 +57,12 @@ OpenedDesign ParseDesign(const QByteArray& json, Calculate calculate)
 
 OpenedDesign OpenDesign(const QString& path, Calculate calculate)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {nullptr, QString("%1: ファイルを開けません。(%2)").arg(path, file.errorString())};
+    QFile file;
+    if (const QString reason = OpenToRead(file, path); !reason.isEmpty())
+        return {nullptr, QString("%1: ファイルを開けません。(%2)").arg(path, reason)};
     OpenedDesign opened = ParseDesign(file.readAll(), calculate);
     if (opened.design)
-        opened.design->m_strPath = QFileInfo(path).absoluteFilePath();
+        opened.design->m_strPath = AbsoluteName(path);
     else if (!opened.problem.isEmpty())
         opened.problem.prepend(path + ": ");
     return opened;
@@ -86,6 +86,6 @@ QString SaveDesign(CDesign& design, const QString& path)
 
     const QString problem = SaveFile(path, DesignToJson(design));
     if (problem.isEmpty())
-        design.m_strPath = QFileInfo(path).absoluteFilePath();
+        design.m_strPath = AbsoluteName(path);
     return problem;
 }

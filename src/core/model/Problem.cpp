@@ -1,5 +1,7 @@
 #include "core/model/Problem.h"
 
+#include "platform/base/Terminal.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -18,7 +20,7 @@ bool ReportProblemAt(const char* key, const QString& reason)
     if (currentSink)
         currentSink->m_receive(reason, QString::fromUtf8(key));
     else
-        std::fprintf(stderr, "%s\n", qUtf8Printable(reason));
+        PrintLine(reason);
     return false;
 }
 

@@ -198,21 +198,23 @@ int BreakRank(const MathNode& node)
     return 0;
 }
 
-// How many nodes go on this line: up to the best break that fits, or else up to the first there is.
+// How many nodes go on this line: up to the best break that fits, or else up to the first there is. The width grows
+// node by node, so that a long sum is measured once and not once for each place where it could break.
 size_t LineLength(Nodes nodes, double room, size_t shortest)
 {
-    if (WidthOf(nodes) <= room)
-        return nodes.size();
     size_t best = 0;
-    for (size_t i = shortest; i < nodes.size(); ++i) {
-        if (BreakRank(nodes[i]) == 0)
-            continue;
-        if (WidthOf(nodes.first(i)) > room)
-            return best ? best : i;
-        if (!best || BreakRank(nodes[i]) >= BreakRank(nodes[best]))
-            best = i;
+    double width = 0; // of the nodes before i
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        if (i >= shortest && BreakRank(nodes[i]) != 0) {
+            if (width > room)
+                return best ? best : i;
+            if (!best || BreakRank(nodes[i]) >= BreakRank(nodes[best]))
+                best = i;
+        }
+        width +=
+            (i > 0 ? GapBetween(nodes[i - 1], nodes[i]) * kTextSize : 0) + SetNode(nodes[i], kTextSize, false).width;
     }
-    return best ? best : nodes.size();
+    return width <= room || !best ? nodes.size() : best;
 }
 
 Math MadeBreakable(const Math& math, double room);
@@ -268,14 +270,18 @@ std::vector<FormulaLine> BreakFormula(const Formula& formula, double width)
     const double atOperator = atRelation + 1.5 * kTextSize;
 
     std::vector<FormulaLine> lines;
+    const auto isEquals = [](const MathNode& node) { return BreakRank(node) == kAtEquals; };
     for (const Math& written : formula.lines) {
         const Math math = MadeBreakable(written, width - atOperator - 1.5 * kTextSize);
+        // The first "=" from the start of the line on; sought again only once the lines have passed it.
+        size_t equals = std::ranges::find_if(math, isEquals) - math.begin();
         for (Nodes rest = math; !rest.empty();) {
             const double x = lines.empty() ? indent : rest[0].kind == MathNode::Relation ? atRelation : atOperator;
+            const size_t start = math.size() - rest.size();
+            if (equals < start)
+                equals = std::find_if(math.begin() + start, math.end(), isEquals) - math.begin();
             // What follows a broken sum starts again under the first "=".
-            const auto equals =
-                std::ranges::find_if(rest, [](const MathNode& node) { return BreakRank(node) == kAtEquals; });
-            const Nodes step = rest[0].kind == MathNode::Operator ? Nodes(rest.begin(), equals) : rest;
+            const Nodes step = rest[0].kind == MathNode::Operator ? rest.first(equals - start) : rest;
             const Nodes line = step.first(LineLength(step, width - x, lines.empty() && aligns ? relation + 1 : 1));
             const double scale = std::clamp((width - x) / WidthOf(line), kSmallestScale, 1.0);
             // Word knows sizes in half points.

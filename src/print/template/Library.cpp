@@ -8,6 +8,12 @@ namespace print {
 namespace {
 
 constexpr int kDeepestFragment = 20;
+// A report's templates repeat a few dozen times at most, and nest a few deep. The bounds keep a damaged one within
+// memory and time: the numbers of one list, the lines of a block with its loops and fragments written out (those
+// that write nothing count too), and @if and @for within one another.
+constexpr qint64 kLongestList = 10'000;
+constexpr size_t kLongestBlock = 100'000;
+constexpr int kDeepestNesting = 30;
 
 Line MakeLine(const QString& text, const QString& origin)
 {
@@ -24,7 +30,7 @@ Lines ReadLines(const QString& path)
         throw TemplateError{"テンプレート " + QDir::toNativeSeparators(path) + " を開けません。"};
     Lines lines;
     QString statement;
-    int number = 0, first = 0;
+    int number = 0, first = 0, depth = 0;
     for (const QString& raw : (QString::fromUtf8(file.readAll()).remove(QChar::ByteOrderMark) + '\n').split('\n')) {
         ++number;
         first = statement.isEmpty() ? number : first;
@@ -33,8 +39,14 @@ Lines ReadLines(const QString& path)
             statement.chop(1);
             continue;
         }
-        if (!statement.isEmpty() && !statement.startsWith("//"))
-            lines.push_back(MakeLine(statement, name + ':' + QString::number(first)));
+        if (!statement.isEmpty() && !statement.startsWith("//")) {
+            const Line& line = lines.emplace_back(MakeLine(statement, name + ':' + QString::number(first)));
+            depth = line.keyword == "block" ? 0 : line.keyword == "def" ? 1 : depth;
+            depth += (line.keyword == "if" || line.keyword == "for") - (line.keyword == "end" && depth > 0);
+            if (depth > kDeepestNesting)
+                throw TemplateError{QString("@if と @for の入れ子が %1 段を超えています。").arg(kDeepestNesting),
+                                    line.origin};
+        }
         statement.clear();
     }
     return lines;
@@ -79,16 +91,20 @@ QStringList SplitAtBars(QStringView text)
     return pieces;
 }
 
-QStringList ExpandList(const QString& list)
+QStringList ExpandList(const QString& list, const QString& origin)
 {
     QStringList items;
     for (const QString& item : list.split(',')) {
         bool hasFirst = false, hasLast = false;
-        const int first = item.section("..", 0, 0).toInt(&hasFirst);
-        const int last = item.section("..", 1).toInt(&hasLast);
+        const qint64 first = item.section("..", 0, 0).toInt(&hasFirst);
+        const qint64 last = item.section("..", 1).toInt(&hasLast);
         if (!hasFirst || !hasLast)
             items << item.trimmed();
-        for (int n = first; hasFirst && hasLast && n <= last; ++n)
+        else if (items.size() + std::max(last - first + 1, qint64(0)) > kLongestList)
+            throw TemplateError{QString("「%1」の範囲が広すぎます。並べられるのは %2 個までです。")
+                                    .arg(TrimBlanks(item), QString::number(kLongestList)),
+                                origin};
+        for (qint64 n = first; hasFirst && hasLast && n <= last; ++n)
             items << QString::number(n);
     }
     return items;
@@ -119,7 +135,7 @@ void Template::Read(const QString& path)
             i = end;
         } else if (line.keyword == "block") {
             numbers.clear();
-            for (const QString& item : ExpandList(line.text)) {
+            for (const QString& item : ExpandList(line.text, line.origin)) {
                 bool ok = false;
                 numbers.push_back(item.toInt(&ok));
                 if (!ok || (!included && !m_blocks.emplace(numbers.back(), Lines()).second))
@@ -159,14 +175,20 @@ const Lines& Template::Block(int number)
     if (block == m_blocks.end())
         throw TemplateError{QString("ブロック %1 がありません。").arg(number), m_name};
     Lines lines;
-    Expand(block->second, 0, block->second.size(), {{"block", QString::number(number)}}, 0, lines);
+    size_t steps = 0;
+    Expand(block->second, 0, block->second.size(), {{"block", QString::number(number)}}, 0, lines, steps);
     return m_expanded[number] = std::move(lines);
 }
 
-void Template::Expand(const Lines& lines, size_t from, size_t to, const Variables& variables, int depth,
-                      Lines& out) const
+void Template::Expand(const Lines& lines, size_t from, size_t to, const Variables& variables, int depth, Lines& out,
+                      size_t& steps) const
 {
+    const auto count = [&steps](size_t more, const Line& line) {
+        if ((steps += more) > kLongestBlock)
+            throw TemplateError{QString("ブロックを展開すると %1 行を超えます。").arg(kLongestBlock), line.origin};
+    };
     for (size_t i = from; i < to; ++i) {
+        count(1, lines[i]);
         Line line = lines[i];
         for (const auto& [name, value] : variables)
             line.text.replace('%' + name + '%', value);
@@ -175,9 +197,12 @@ void Template::Expand(const Lines& lines, size_t from, size_t to, const Variable
         if (line.keyword == "for") {
             const size_t end = MatchingEnd(lines, i);
             Variables inner = variables;
-            for (const QString& value : rest.contains('|') ? SplitAtBars(rest) : ExpandList(rest)) {
+            const QStringList values = rest.contains('|') ? SplitAtBars(rest) : ExpandList(rest, line.origin);
+            // Each pass counts, though its lines may write nothing.
+            count(values.size(), line);
+            for (const QString& value : values) {
                 inner[name] = value;
-                Expand(lines, i + 1, end, inner, depth, out);
+                Expand(lines, i + 1, end, inner, depth, out, steps);
             }
             i = end;
         } else if (line.keyword == "use") {
@@ -193,7 +218,7 @@ void Template::Expand(const Lines& lines, size_t from, size_t to, const Variable
             Variables inner{{"block", variables.at("block")}};
             for (qsizetype k = 0; k < fragment.parameters.size(); ++k)
                 inner[fragment.parameters[k]] = arguments.value(k);
-            Expand(fragment.lines, 0, fragment.lines.size(), inner, depth + 1, out);
+            Expand(fragment.lines, 0, fragment.lines.size(), inner, depth + 1, out, steps);
         } else {
             if (line.keyword == "if")
                 MatchingEnd(lines, i);

@@ -22,8 +22,9 @@ using Lines = std::vector<Line>;
 
 // Splits at each "|" that is not escaped, and trims the pieces. A final "|" is ignored.
 QStringList SplitAtBars(QStringView text);
-// "1,3,5..8" -> 1 3 5 6 7 8. Items that are no range stay as they are.
-QStringList ExpandList(const QString& list);
+// "1,3,5..8" -> 1 3 5 6 7 8. Items that are no range stay as they are. A list too long to be meant is refused, as a
+// fault of the line at `origin`.
+QStringList ExpandList(const QString& list, const QString& origin = {});
 // Unlike QString::trimmed, leaves full-width spaces, with which Japanese text is indented.
 QStringView TrimBlanks(QStringView text);
 
@@ -44,7 +45,9 @@ private:
     using Variables = std::map<QString, QString>;
 
     void Read(const QString& path);
-    void Expand(const Lines& lines, size_t from, size_t to, const Variables& variables, int depth, Lines& out) const;
+    // `steps` counts the lines visited, so that loops which write nothing are bounded too.
+    void Expand(const Lines& lines, size_t from, size_t to, const Variables& variables, int depth, Lines& out,
+                size_t& steps) const;
 
     QString m_name;
     bool m_landscape = false;

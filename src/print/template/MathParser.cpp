@@ -7,6 +7,10 @@
 namespace print {
 namespace {
 
+// Brackets, fractions, roots and scripts within one another. A formula of a report has a few; the bound keeps the
+// layout of a damaged one, which measures each level again for each around it, from running for minutes.
+constexpr int kDeepestFormula = 30;
+
 MathNode Leaf(MathNode::Kind kind, const QString& text, bool italic = false)
 {
     return {kind, {{.text = text, .italic = italic}}};
@@ -63,11 +67,12 @@ Math WithoutParentheses(Math math)
 class Parser
 {
 public:
-    Parser(QStringView source, const Scope& scope) : m_rest(source), m_scope(scope) {}
+    Parser(QStringView source, const Scope& scope, int depth = 0) : m_rest(source), m_scope(scope), m_depth(depth) {}
 
     // Up to and including `closer`, or to the end when that is empty.
     Math Sequence(QStringView closer)
     {
+        Deeper();
         Math math;
         for (bool spaced = SkipBlanks(); !AtCloser(); spaced = SkipBlanks()) {
             const MathNode::Kind before = math.empty() ? MathNode::Relation : math.back().kind;
@@ -86,10 +91,20 @@ public:
         }
         if (closer.isEmpty() ? !m_rest.isEmpty() : !Take(closer))
             throw TemplateError{"数式の括弧が対応していません。"};
+        --m_depth;
         return WithNegativesEnclosed(std::move(math));
     }
 
 private:
+    void Deeper()
+    {
+        if (++m_depth > kDeepestFormula)
+            throw TemplateError{QString("数式の括弧や分数の入れ子が %1 段を超えています。").arg(kDeepestFormula)};
+    }
+
+    // A formula within this one, such as a script in braces.
+    Math Inner(QStringView source) const { return Parser(source, m_scope, m_depth).Sequence({}); }
+
     bool Take(QStringView mark)
     {
         const bool there = m_rest.startsWith(mark);
@@ -160,11 +175,13 @@ private:
     Math Term()
     {
         Math term = Factors();
-        for (;;) {
+        for (const int depth = m_depth;; Deeper()) {
             Parser ahead = *this;
             ahead.SkipBlanks();
-            if (!ahead.AtFractionBar())
+            if (!ahead.AtFractionBar()) {
+                m_depth = depth;
                 return term;
+            }
             m_rest = TrimBlanks(ahead.m_rest.sliced(1));
             MathNode fraction{.kind = MathNode::Fraction, .body = WithoutParentheses(std::move(term))};
             fraction.below = WithoutParentheses(Factors());
@@ -190,7 +207,7 @@ private:
         for (;;) {
             if (m_rest.startsWith(u"{_") || m_rest.startsWith(u"{^")) {
                 const QStringView marked = TakeBraces();
-                (marked[1] == '_' ? node.below : node.above) = ParseMath(marked.sliced(2).chopped(1), m_scope);
+                (marked[1] == '_' ? node.below : node.above) = Inner(marked.sliced(2).chopped(1));
             } else if (Take(u"_")) {
                 node.below = ScriptBody(false);
             } else if (Take(u"^")) {
@@ -210,7 +227,7 @@ private:
         if (Take(u"("))
             return Sequence(u")");
         if (m_rest.startsWith('{'))
-            return ParseMath(TakeBraces(), m_scope);
+            return Inner(TakeBraces());
         const qsizetype minus = exponent && m_rest.startsWith('-');
         const QStringView start = m_rest;
         TakeCount(minus);
@@ -219,7 +236,7 @@ private:
             TakeWhile([&](QChar c) { return digits ? c.isDigit() || c == '.' : c.isLetterOrNumber(); }).size();
         if (length == 0)
             throw TemplateError{"数式の添字がありません。"};
-        return ParseMath(start.first(minus + length), m_scope);
+        return Inner(start.first(minus + length));
     }
 
     MathNode Atom()
@@ -282,6 +299,7 @@ private:
 
     QStringView m_rest;
     const Scope& m_scope;
+    int m_depth; // of the Sequence being read
 };
 
 } // namespace

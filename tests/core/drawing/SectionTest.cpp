@@ -118,7 +118,7 @@ TEST(Section, AxesStayInSightAndReadableAtEveryZoom)
 
 TEST(CadFile, IsReadBackInMetresWithItsLayersAndItsJapanese)
 {
-    const auto design = ExampleDesign("catch-wall", {{"cases.0.strata.0.name", R"("表土①\n0 é")"}});
+    const auto design = ExampleDesign("catch-wall", {{"cases.0.strata.0.name", R"("表土①\n0 é𩸽")"}});
     CCase& source = *design->m_Cases.GetCase(0);
     source.m_nSelCalcRet = 0;
     const QString path = PicturePath("断面.dxf");
@@ -138,7 +138,7 @@ for entity in doc.modelspace():
 )";
     const QStringList lines = OutputOf("/usr/bin/python3", {"-c", script, path});
     for (const char* line : {"AC1009 cp932 0", "擁壁 True 6,-0.6 7.5,2.4 8.1,2.4 8.1,-0.6",
-                             "現況地形 False -5,0 10,0 16,4.5 27,14 32,16 45,17", "表土① 0 é", "H1=3.000"})
+                             "現況地形 False -5,0 10,0 16,4.5 27,14 32,16 45,17", "表土① 0 é?", "H1=3.000"})
         EXPECT_TRUE(lines.contains(line)) << line;
 
     EXPECT_TRUE(SaveDxf(source, path + "/no/a.dxf").contains("a.dxf"));
