@@ -61,7 +61,8 @@ TEST(HeldDecimals, ADialogThatIsOnlyLookedAtKeepsEveryDigit)
     const QByteArray before = held();
     EXPECT_TRUE(before.contains("12.345") && before.contains("4.12345")) << before.toStdString();
     host.Run(0, 8, [](QWidget& dialog) {
-        EXPECT_EQ(FindField(dialog, "C =").GetText(), "12.3");
+        // A field shows the value that is used, with the decimals that it holds beyond the field's.
+        EXPECT_EQ(FindField(dialog, "C =").GetText(), "12.345");
         Click(dialog, "OK");
     });
     // The ranges of the search stand in grids.

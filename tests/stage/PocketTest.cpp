@@ -173,7 +173,7 @@ TEST(PocketCheck, ShowsTheVolumeOfTheSoilAsSoonAsTheSoilIsKnown)
     const Points soil{{16, 4.5}, {20, 7.955}, {20.4, 7.0}, {17, 4.4}};
     enclose(soil);
     EXPECT_EQ(pocket.m_dV, f8_45(PolygonArea(soil), 0.001));
-    EXPECT_EQ(volume(), AdjPtNum(pocket.m_dV, 2));
+    EXPECT_EQ(volume(), EnteredNum(pocket.m_dV, 2)); // as the page prints it
     EXPECT_EQ(Readout(dialog, "判定"), "OK");
 
     // A volume typed for the soil stands when the dialog opens again; a soil enclosed anew brings its own.

@@ -124,6 +124,32 @@ TEST(PropertyDlg, EveryFieldStoresItsOwnConstantAtOnce)
     EXPECT_EQ(all.m_nDeltaMode, 1);
 }
 
+TEST(PropertyDlg, EveryFieldShowsTheConstantThatIsUsed)
+{
+    // A design file may give more decimals than a field takes: the field shows them, not a rounded other number.
+    TestHost host;
+    CProperty& all = *host.GetProperty();
+    all.m_dFsJisin = 1.35;
+    all.m_dWarimasiJisin = 1.255;
+    all.m_dGanmaC = 24.125;
+    all.m_dKh = 0.1234;
+    UseConstants<CPropertyDlg>(host, [](QWidget& dialog) {
+        int shown = 0;
+        for (int tab = 0; tab < 3; ++tab) {
+            ChooseTab(dialog, tab);
+            for (CQ_Edit* field : Visible<CQ_Edit>(dialog))
+                if (!field->GetText().isEmpty()) {
+                    EXPECT_EQ(field->GetText().toDouble(), field->GetValue()) << field->GetText().toStdString();
+                    ++shown;
+                }
+        }
+        EXPECT_GT(shown, 10);
+        ChooseTab(dialog, 0);
+        EXPECT_EQ(FindField(dialog, "γ=").GetText(), "24.125");
+    });
+    EXPECT_EQ(all.m_dFsJisin, 1.35);
+}
+
 TEST(PropertyDlg, AResetIsAskedForAndReachesEveryPage)
 {
     TestHost host;

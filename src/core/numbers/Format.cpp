@@ -25,19 +25,6 @@ QString AdjPtNumBk(double value, int decimals, double blank)
     return AdjPtNum(value == blank ? NO_VALUE : value, decimals);
 }
 
-int HeldDecimals(double value, int decimals)
-{
-    if (!HasValue(value))
-        return decimals;
-    for (int held = std::max(decimals, 0); held < kMostEnteredDecimals; ++held) {
-        // The noise that binary arithmetic leaves in a decimal such as 28.728 is far below a step.
-        const double steps = value / DecimalStep(held);
-        if (std::abs(steps - std::round(steps)) <= 1.0e-6 + std::abs(steps) * 1.0e-13)
-            return held;
-    }
-    return std::max(decimals, kMostEnteredDecimals);
-}
-
 QString EnteredNum(double value, int decimals)
 {
     return AdjPtNum(value, HeldDecimals(value, decimals));

@@ -1,6 +1,7 @@
 // Numbers as text, for dialogs and reports. A missing value is an empty text in every format, and no text is "-0".
 #pragma once
 
+#include "platform/base/Decimals.h"
 #include "platform/base/NoValue.h"
 
 #include <QString>
@@ -11,8 +12,6 @@ QString AdjPtNumBk(double value, int decimals, double blank = NO_VALUE);
 
 // An entered value, which a design file may give more decimals than its field shows: with `decimals`, or with as
 // many as it holds up to kMostEnteredDecimals, so that a formula that uses it leads to the printed result.
-inline constexpr int kMostEnteredDecimals = 4;
-int HeldDecimals(double value, int decimals);
 QString EnteredNum(double value, int decimals);
 
 // A safety factor beside the limit that its verdict took: the limit as entered, with at least `decimals`, and the
