@@ -25,22 +25,42 @@ QString AdjPtNumBk(double value, int decimals, double blank)
     return AdjPtNum(value == blank ? NO_VALUE : value, decimals);
 }
 
+namespace {
+
+bool Holds(double value, int decimals)
+{
+    // The noise that binary arithmetic leaves in a decimal such as 28.728 is far below a step.
+    const double steps = value / DecimalStep(decimals);
+    return std::abs(steps - std::round(steps)) <= 1.0e-6 + std::abs(steps) * 1.0e-13;
+}
+
+} // namespace
+
 int HeldDecimals(double value, int decimals)
 {
     if (!HasValue(value))
         return decimals;
     for (int held = std::max(decimals, 0); held < kMostEnteredDecimals; ++held) {
-        // The noise that binary arithmetic leaves in a decimal such as 28.728 is far below a step.
-        const double steps = value / DecimalStep(held);
-        if (std::abs(steps - std::round(steps)) <= 1.0e-6 + std::abs(steps) * 1.0e-13)
+        if (Holds(value, held))
             return held;
     }
     return std::max(decimals, kMostEnteredDecimals);
 }
 
+QString DimensionNum(double value, int decimals)
+{
+    return HasValue(value) && !Holds(value, std::max(decimals, kMostEnteredDecimals)) ? AdjPtNum(value, decimals)
+                                                                                      : EnteredNum(value, decimals);
+}
+
 QString EnteredNum(double value, int decimals)
 {
     return AdjPtNum(value, HeldDecimals(value, decimals));
+}
+
+QString AngleText(double angle)
+{
+    return EnteredNum(angle, 0);
 }
 
 QString AdjustPointNum45(double value, int width, int unit, bool bUnit)

@@ -14,6 +14,14 @@ QString AdjPtNumBk(double value, int decimals, double blank = NO_VALUE);
 inline constexpr int kMostEnteredDecimals = 4;
 int HeldDecimals(double value, int decimals);
 QString EnteredNum(double value, int decimals);
+// A dimension of a wall, entered or derived from the others (a crib's B1 = W1·√(1 + N1²)): an entered one as
+// EnteredNum gives it, a derived one, which holds more decimals than a file keeps, rounded to `decimals`. The tables
+// and the sketches beside them label a dimension so, alike.
+QString DimensionNum(double value, int decimals);
+
+// An angle of the trial wedges: whole degrees, or the decimals that a design file gave it (a range from 40.5° tries
+// 46.5°). Every page and figure that shows such an angle prints it so, as the calculation took it.
+QString AngleText(double angle);
 
 // Rounded half up. With bUnit, `unit` is a unit code of CUnitFilter; without it, the number of decimals.
 // `width` is the room that the caller has planned. Tables align their own cells, so the text is neither padded nor cut.
