@@ -11,10 +11,10 @@ constexpr int MAXRETU_HIKAKU = 3; // plans to a page
 constexpr int kCommentWidth = 62; // half-width characters to a line of the comment
 constexpr int kCommentLines = 5;
 
-// A dimension that the wall does not have is left empty.
-QString Dimension(double value, int width, int unit)
+// A dimension that the wall does not have is left empty; the others print as in the report of the plan.
+QString Dimension(double value, int /*width*/, int unit)
 {
-    return AdjustPointNumBlank45(value, width, unit, NO_VALUE, true);
+    return NDim(value, unit);
 }
 
 QString Thousands(double yen)

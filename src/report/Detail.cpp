@@ -103,10 +103,10 @@ void CStageManage::SetInsatuSyosai(int nKind)
     sheet.PutCaseTexts(1);
     sheet[4] = N45(ret.m_dX, 7, 62);
     sheet[5] = OrDash(N45(ret.m_dY, 7, 62));
-    sheet[6] = N45(ret.m_dH1, 6, 62);
-    sheet[7] = OrDash(N45(ret.m_dN1, 5, 63));
-    sheet[8] = OrDash(N45(ret.m_dN2, 5, 63));
-    sheet[9] = OrDash(N45(ret.m_dB1, 5, 62));
+    sheet[6] = NDim(ret.m_dH1, 62);
+    sheet[7] = OrDash(NDim(ret.m_dN1, 63));
+    sheet[8] = OrDash(NDim(ret.m_dN2, 63));
+    sheet[9] = OrDash(NDim(ret.m_dB1, 62));
     sheet[10] = OrDash(N45(ret.m_dCB, 7, 62));
     sheet[11] = OrDash(N45(ret.m_dCutX, 7, 62));
     sheet[12] = fence ? OrDash(N45(ret.m_dFenceH, 6, 63)) : "－";
@@ -124,7 +124,9 @@ void CStageManage::SetInsatuSyosai(int nKind)
 
     sheet.Emit(0);
     sheet.Emit(ret.m_bImpact ? 2 : 1);
-    sheet.Emit(3);
+    // The cost table stays whole, from its heading to the total and its note: a page with a few rows of it alone
+    // would stand nearly empty.
+    sheet.Emit(3, kKeepWithNext);
 
     struct Category {
         const char* name;
@@ -149,13 +151,13 @@ void CStageManage::SetInsatuSyosai(int nKind)
             sheet[114] = N45(row.m_dSuryo, 8, 60);
             sheet[115] = HasValue(row.m_dTanka) ? EnteredAmount(row.m_dTanka) : "－";
             sheet[116] = Yen(row.m_dKingaku);
-            sheet.Emit(4);
+            sheet.Emit(4, kKeepWithNext);
             sheet[110] = "";
             ++printed;
         }
         if (printed > 0) {
             sheet[117] = Yen(category.subtotal);
-            sheet.Emit(m_pCase->m_bMarume1000 ? 8 : 5);
+            sheet.Emit(m_pCase->m_bMarume1000 ? 8 : 5, kKeepWithNext);
         }
     }
     sheet[118] = Yen(ret.CalcPriceSum());

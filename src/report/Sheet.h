@@ -57,6 +57,12 @@ inline QString NIn(double value, int /*width*/, int unit)
     return value == NO_VALUE_POS ? QString("") : EnteredNum(value, CUnitFilter::ValidDigit(unit));
 }
 
+// A dimension of a wall, entered or derived, as the sketches label it.
+inline QString NDim(double value, int unit)
+{
+    return DimensionNum(value, CUnitFilter::ValidDigit(unit));
+}
+
 // Cut to the unit's decimals, as safety factors are.
 inline QString NBF(double value, int width, int unit)
 {

@@ -14,10 +14,10 @@ void PutCandidate(const Sheet& sheet, const CCalcRet& ret, bool fence)
     const auto thousands = [&](double amount) { return OrDash(NBk(placed(amount), 0), "－　"); };
     sheet[7] = N45(ret.m_dX, 7, 62);
     sheet[8] = OrDash(N45(placed(ret.m_dY), 7, 62), "－　 ");
-    sheet[9] = N45(ret.m_dH1, 6, 62);
-    sheet[10] = N45(ret.m_dN1, 5, 63);
-    sheet[11] = OrDash(N45(ret.m_dN2, 5, 63));
-    sheet[12] = N45(ret.m_dB1, 5, 62);
+    sheet[9] = NDim(ret.m_dH1, 62);
+    sheet[10] = NDim(ret.m_dN1, 63);
+    sheet[11] = OrDash(NDim(ret.m_dN2, 63));
+    sheet[12] = NDim(ret.m_dB1, 62);
     sheet[13] = OrDash(N45(ret.m_dCB, 6, 62));
     sheet[14] = OrDash(N45(ret.m_dCutX, 6, 62));
     sheet[15] = OrDash(N45(fence ? ret.m_dFenceH : NO_VALUE, 6, 63), "－　");

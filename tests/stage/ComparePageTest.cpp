@@ -88,6 +88,17 @@ TEST(ComparePage, CutsTheCommentByItsWidthOnThePage)
     Report longest(host, PRNMODE_HIKAKU);
     longest.SavePictures("CompareLongest");
     EXPECT_EQ(longest.PageCount(), 1);
+
+    // So do they under the note on an eccentricity that the ground behind the wall holds, here for the first plan.
+    host.Open("two-plans");
+    host.Case().GetCalcRet(2)->m_strComment = QString(200, u'崩');
+    host.Case().GetCalcRet(2)->m_strMethod = QString(30, u'擁');
+    host.Case().SetName(QString(60, u'名'));
+    host.GetCompare()->m_strTitle = QString(40, 'T');
+    Report noted(host, PRNMODE_HIKAKU);
+    EXPECT_EQ(noted.Field("Compare.qfm", 41).value(0), "※");
+    noted.ExpectSoundPages("CompareLongestNoted");
+    EXPECT_EQ(noted.PageCount(), 1);
 }
 
 TEST(ComparePage, PrintsDashesForWhatAPlanDoesNotHave)

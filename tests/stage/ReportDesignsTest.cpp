@@ -36,7 +36,14 @@ TEST_P(EveryChapter, PrintsSoundly)
     ASSERT_TRUE(pRet->IsPlaced()) << pRet->m_strHaitiReason.toStdString();
     host.Case().CreateGaitekiSuii();
 
-    Report report(host, PRNMODE_SELECT, AllAvailable(host.Case()));
+    // Every chapter, and the wall on fill after them, as the print dialog offers it.
+    const std::vector<int> flags = AllAvailable(host.Case());
+    Report report(host, [&](CInsAll3& writer) {
+        host.Case().m_nPrnMode = PRNMODE_SELECT;
+        for (int flag = 0; flag < CCase::kPrnChkCount; ++flag)
+            host.Case().SetPrnChk(flag, std::ranges::count(flags, flag));
+        host.manager.SetInsatu(&writer, host.GetKotei()->IsCalculated());
+    });
     report.ExpectSoundPages(design.name);
 }
 
@@ -85,4 +92,10 @@ TEST(ReportDesigns, ReachEveryBranchOfTheStabilityReport)
     EXPECT_TRUE(restsBehind);
     EXPECT_TRUE(withoutEarthPressure);
     EXPECT_TRUE(withoutImpactForce);
+}
+
+// A fragment's word goes into its sentence without a blank, as a field's word does (ExpectSoundPages).
+TEST(ReportDesigns, FragmentsSetTheirWordsIntoTheSentenceWithoutABlank)
+{
+    EXPECT_EQ(pages::FragmentWordingFaults(SourcePath("res/PrnFiles")).join('\n').toStdString(), "");
 }

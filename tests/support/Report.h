@@ -2,6 +2,8 @@
 #pragma once
 
 #include "report/PrintModes.h"
+#include "support/Formulas.h"
+#include "support/PageChecks.h"
 #include "support/PageImages.h"
 #include "support/TestHost.h"
 
@@ -84,7 +86,8 @@ public:
         return names;
     }
 
-    // Some pages, none of them empty, and every frame drawn into. Leaves the pictures as SavePictures does.
+    // Some pages, none of them empty or nearly so, and every frame drawn into and no further; formulas that lead to
+    // their results, and values that print alike. Leaves the pictures as SavePictures does.
     void ExpectSoundPages(const QString& name)
     {
         SavePictures(name);
@@ -92,6 +95,11 @@ public:
         for (const print::Page& page : writer.m_PageList)
             EXPECT_FALSE(page.text.trimmed().isEmpty() && page.frames.empty());
         EXPECT_EQ(EmptyFrames().join(' ').toStdString(), "");
+        EXPECT_EQ(formulas::Faults(writer).join('\n').toStdString(), "");
+        EXPECT_EQ(pages::PlacementFaults(writer).join('\n').toStdString(), "");
+        QString labels;
+        EXPECT_EQ(pages::FigureFaults(writer, Hooks(), labels).join('\n').toStdString(), "");
+        EXPECT_EQ(pages::AlikeFaults(Text(), labels).join('\n').toStdString(), "");
     }
 
     print::OutputHooks Hooks()

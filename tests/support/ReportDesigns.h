@@ -64,6 +64,17 @@ inline const std::vector<ReportDesign>& ReportDesigns()
     static const std::vector<ReportDesign> designs = {
         {"CatchWall", kImpact},
         {"TwoPlans", kDeposit},
+        // The comparison table under its note on an eccentricity held behind the wall, with comments of five lines.
+        {"TwoPlansCommentsOfFiveLines",
+         kDeposit,
+         {{"comparison.plans.0.comment", R"("背面に法枠工を併用する。\n用地内に収まる。\n施工が容易。\n工期が短い。\n維持管理が容易。")"},
+          {"comparison.plans.1.comment", R"("一\n二\n三\n四\n五")"}}},
+        // The examined wall is higher than the entered one, and the pocket's fill reaches up to the embedment.
+        {"CatchWallFilledToEmbedment", kImpact, {{"cases.0.excavation.fill_to_embedment", "true"}}},
+        // The trial wedges of a range that begins at half a degree, of the case and of the wall on fill.
+        {"TwoPlansHalfDegreeWedges",
+         kDeposit,
+         {{"cases.0.earth_pressure.omega", "[40.5, 75, 1]"}, {"fill_wall.omega", "[40.5, 75, 1]"}}},
         OneWall("GravityLoadedOnFillType", kDeposit, kGravity, 7,
                 {{".earth_pressure.kind", "1"},
                  {".loads.normal", kFiveLoads},

@@ -66,6 +66,30 @@ QRectF VisibleWorld(const ViewInf& vif)
     return QRectF(QPointF(a.x, a.y), QPointF(b.x, b.y)).normalized().adjusted(margin, margin, -margin, -margin);
 }
 
+QRectF AxesFrame(const ViewInf& vif)
+{
+    const QRectF frame = GridOf(vif).frame;
+    return frame.isEmpty() ? VisibleWorld(vif) : frame;
+}
+
+WithinAxes::WithinAxes(const ViewInf& vif)
+{
+    const Grid grid = GridOf(vif);
+    if (!vif.m_pDC || vif.m_pCanvas || grid.frame.isEmpty())
+        return;
+    m_pDC = vif.m_pDC;
+    m_nSaved = m_pDC->SaveDC();
+    const QPointF a = vif.LPtoDP({grid.frame.left(), grid.frame.top()});
+    const QPointF b = vif.LPtoDP({grid.frame.right(), grid.frame.bottom()});
+    m_pDC->IntersectClipRect(CRect::From(QRectF(a, b).normalized()));
+}
+
+WithinAxes::~WithinAxes()
+{
+    if (m_pDC)
+        m_pDC->RestoreDC(m_nSaved);
+}
+
 void DrawGridLines(const ViewInf& vif)
 {
     const Grid grid = GridOf(vif);

@@ -155,7 +155,7 @@ void CCalcRet::DrawFence(ViewInf* pVif, const CCase*, int bJumpLine) const
     Sketch sketch(*pVif);
     sketch.Avoid(m_Geometry.completedGround);
     SketchFence(sketch, *this, bJumpLine);
-    sketch.DrawLabels(VisibleWorld(*pVif));
+    sketch.DrawLabels(AxesFrame(*pVif));
 }
 
 QRectF Surroundings(const CCalcRet& candidate)

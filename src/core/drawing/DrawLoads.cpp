@@ -28,7 +28,7 @@ void CKajuCond::Draw(ViewInf* pVif, const CShape* pGround, COLORREF colour, int 
         return;
     Sketch sketch(*pVif);
     DrawOn(sketch, *pGround, colour, size, {}, q);
-    sketch.DrawLabels(VisibleWorld(*pVif));
+    sketch.DrawLabels(AxesFrame(*pVif));
 }
 
 double CKajuCond::DrawOn(Sketch& sketch, const CShape& ground, COLORREF colour, int size, const QString& prefix,

@@ -74,7 +74,7 @@ void DrawSection(ViewInf& vif, const CCase& source, int stage, const CCalcRet* c
     if (stage == kTrial && source.IsCalcImpact())
         SketchCollapse(sketch, source, candidate);
     SketchLoads(sketch, source, ground);
-    sketch.DrawLabels(VisibleWorld(vif));
+    sketch.DrawLabels(AxesFrame(vif));
     if (stage == kSlope && !source.IsRepeatCase())
         source.m_ShapeArray[SHAPE_SLIP].Draw(&vif);
     DrawAxes(vif);

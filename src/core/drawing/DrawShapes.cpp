@@ -81,7 +81,7 @@ void CShape::Draw(ViewInf* pVif, int bBold, int point1, int point2) const
 {
     Sketch sketch(*pVif);
     DrawOn(sketch, bBold ? kBoldWidth : 1);
-    sketch.DrawLabels(VisibleWorld(*pVif));
+    sketch.DrawLabels(AxesFrame(*pVif));
     MarkVertices(*pVif, *this, {point1, point2});
 }
 
@@ -89,7 +89,7 @@ void CShapeArray::Draw(ViewInf* pVif, int bBold, int point1, int point2) const
 {
     Sketch sketch(*pVif);
     DrawOn(sketch, bBold ? kBoldWidth : 1);
-    sketch.DrawLabels(VisibleWorld(*pVif));
+    sketch.DrawLabels(AxesFrame(*pVif));
     if (const CShape* active = GetActiveShape())
         MarkVertices(*pVif, *active, {point1, point2});
 }

@@ -40,12 +40,12 @@ public:
 private:
     QString Length(const QString& symbol, double value) const
     {
-        return m_values ? symbol + "=" + AdjPtNum(value, 3) : symbol;
+        return m_values ? symbol + "=" + DimensionNum(value, 3) : symbol;
     }
 
     QString Gradient(const QString& symbol, double value) const
     {
-        return "1:" + (m_values ? AdjPtNum(value, 2) : symbol);
+        return "1:" + (m_values ? DimensionNum(value, 2) : symbol);
     }
 
     bool HasBatteredFoundation() const { return m_form.GetYohekiNum() == 10; }

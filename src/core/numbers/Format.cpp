@@ -25,9 +25,19 @@ QString AdjPtNumBk(double value, int decimals, double blank)
     return AdjPtNum(value == blank ? NO_VALUE : value, decimals);
 }
 
+QString DimensionNum(double value, int decimals)
+{
+    return AdjPtNum(value, ShownDecimals(value, decimals));
+}
+
 QString EnteredNum(double value, int decimals)
 {
     return AdjPtNum(value, HeldDecimals(value, decimals));
+}
+
+QString AngleText(double angle)
+{
+    return EnteredNum(angle, 0);
 }
 
 QString AdjustPointNum45(double value, int width, int unit, bool bUnit)

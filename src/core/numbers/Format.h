@@ -13,6 +13,14 @@ QString AdjPtNumBk(double value, int decimals, double blank = NO_VALUE);
 // An entered value, which a design file may give more decimals than its field shows: with `decimals`, or with as
 // many as it holds up to kMostEnteredDecimals, so that a formula that uses it leads to the printed result.
 QString EnteredNum(double value, int decimals);
+// A dimension of a wall, entered or derived from the others (a crib's B1 = W1·√(1 + N1²)): an entered one as
+// EnteredNum gives it, a derived one, which holds more decimals than a file keeps, rounded to `decimals`. The tables
+// and the sketches beside them label a dimension so, alike.
+QString DimensionNum(double value, int decimals);
+
+// An angle of the trial wedges: whole degrees, or the decimals that a design file gave it (a range from 40.5° tries
+// 46.5°). Every page and figure that shows such an angle prints it so, as the calculation took it.
+QString AngleText(double angle);
 
 // A safety factor beside the limit that its verdict took: the limit as entered, with at least `decimals`, and the
 // factor cut to as many decimals, so that a factor of 1.34 never reads 1.3 beside a limit of 1.35 that shows 1.4.

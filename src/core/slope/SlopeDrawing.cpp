@@ -113,6 +113,7 @@ void CContour::DrawOn(Sketch& sketch, double lineWidth) const
 
 void CStg1RepEngine::Draw(ViewInf* pVif) const
 {
+    const WithinAxes clip(*pVif);
     GetArcSet(m_nRepSet)->Draw(pVif);
     for (const double limit : {m_dLeftLimit, m_dRightLimit})
         pVif->Line({limit, pVif->m_dBottom}, {limit, pVif->m_dTop}, kLimitPen);
@@ -131,5 +132,5 @@ void CStg1RepEngine::Draw(ViewInf* pVif) const
     }
     if (const CRepMeshPoint* critical = GetCritical(m_nContourSituation))
         SketchCritical(sketch, *critical, m_nContourSituation);
-    sketch.DrawLabels(VisibleWorld(*pVif));
+    sketch.DrawLabels(AxesFrame(*pVif));
 }

@@ -30,3 +30,11 @@ inline int HeldDecimals(double value, int decimals)
             return held;
     return std::max(decimals, kMostEnteredDecimals);
 }
+
+// An entered value with the decimals that it holds; one of more than a file keeps, which was calculated, with
+// `decimals`.
+inline int ShownDecimals(double value, int decimals)
+{
+    const int held = HeldDecimals(value, decimals);
+    return HasValue(value) && HoldsNoMoreDecimals(value, held) ? held : decimals;
+}

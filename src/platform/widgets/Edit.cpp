@@ -123,8 +123,7 @@ QString CQ_Edit::Format(double value) const
         return "";
     // A value that holds more decimals than the field takes, as a design file may give, shows them all: it is the
     // value that is used. A calculated one, of more than a few, shows the field's.
-    const int held = m_spec.type == FieldSpec::kDouble ? HeldDecimals(value, m_spec.decimals) : m_spec.decimals;
-    const int decimals = HoldsNoMoreDecimals(value, held) ? held : m_spec.decimals;
+    const int decimals = m_spec.type == FieldSpec::kDouble ? ShownDecimals(value, m_spec.decimals) : m_spec.decimals;
     // The nudge rounds a decimal half upward, as the reports do; the second step drops the sign of a zero.
     const QString text = QString::number(value * (1 + 1.0e-14), 'f', decimals);
     return text.toDouble() == 0 ? QString(text).remove('-') : text;

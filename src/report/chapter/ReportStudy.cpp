@@ -55,8 +55,8 @@ void PrintExamined(const Sheet& sheet, const ReportSource& report)
 {
     const CCalcRet& exam = report.exam;
     sheet[230] = AdjustPointNumFloor(report.candidates, 4, 0, false);
-    sheet.Put(240, {NIn(exam.m_dX, 7, 62), NIn(exam.m_dY, 7, 62), NIn(exam.m_dH1, 7, 62), NIn(exam.m_dB1, 7, 62),
-                    NIn(exam.m_dN1, 4, 63), NIn(exam.m_dN2, 4, 63)});
+    sheet.Put(240, {NIn(exam.m_dX, 7, 62), NIn(exam.m_dY, 7, 62), NDim(exam.m_dH1, 62), NDim(exam.m_dB1, 62),
+                    NDim(exam.m_dN1, 63), NDim(exam.m_dN2, 63)});
     sheet[246] = report.repeat.m_bFence ? NIn(exam.m_dFenceH, 4, 63) : kDash.toString();
     sheet[247] = NIn(exam.m_dCB, 7, 62);
     // Of the second crib wall N2 is the gradient of the foundation's front.

@@ -29,7 +29,7 @@ QString Cohesion(int setting)
 
 QString WedgeAngle(double value, bool fixed)
 {
-    return fixed || !HasValue(value) ? kDash.toString() : EnteredNum(value, 0);
+    return fixed || !HasValue(value) ? kDash.toString() : AngleText(value);
 }
 
 // Where a load on the wall acts. A vertical component below 0 takes a load of the crest to the base, as the
@@ -70,9 +70,9 @@ void PrintWallForm(CStageManage& job, const ReportSource& report)
     const Sheet sheet(job, "Report_3_Form.qfm");
     sheet.Emit(11, kKeepWithNext);
     const CForm& form = report.form;
-    sheet.Put(40, {NIn(form.m_dH1, 7, 62), NIn(form.m_dH2, 7, 62), NIn(form.m_dH3, 7, 62), NIn(form.m_dH4, 7, 62),
-                   NIn(form.m_dB1, 7, 62), NIn(form.m_dB2, 7, 62), NIn(form.m_dB3, 7, 62), NIn(form.m_dB4, 7, 62),
-                   NIn(form.m_dB5, 7, 62), NIn(form.m_dW1, 7, 62), NIn(form.m_dN1, 4, 63), NIn(form.m_dN2, 4, 63)});
+    sheet.Put(40, {NDim(form.m_dH1, 62), NDim(form.m_dH2, 62), NDim(form.m_dH3, 62), NDim(form.m_dH4, 62),
+                   NDim(form.m_dB1, 62), NDim(form.m_dB2, 62), NDim(form.m_dB3, 62), NDim(form.m_dB4, 62),
+                   NDim(form.m_dB5, 62), NDim(form.m_dW1, 62), NDim(form.m_dN1, 63), NDim(form.m_dN2, 63)});
     sheet.Emit(form.GetYohekiNum());
 }
 
@@ -95,7 +95,9 @@ void PrintExcavation(CStageManage& job, const ReportSource& report)
     sheet[69] = ifRework(dig.m_dH4, 6, 62, kDashWide);
     sheet[63] = NIn(dig.m_dN1, 4, 63);
     sheet[66] = NIn(dig.m_dH1, 6, 62);
-    sheet[67] = N45(dig.GetOutHeight(report.form.m_dH1), 6, 62);
+    // What the examined wall stands out of the pocket's fill, as the stability report prints it: the trial may have
+    // raised the wall above the entered height, and with the fill up to the embedment that difference shows.
+    sheet[67] = N45(report.exam.GetOutHeight(), 6, 62);
     sheet[70] = NIn(report.constants.m_dH5, 6, 62);
     sheet[68] = ifRework(dig.m_dH3, 6, 62, kDashWide);
     sheet.Emit(rework ? 3 : 2);
@@ -107,7 +109,7 @@ void PrintEarthPressure(CStageManage& job, const ReportSource& report)
     const Sheet sheet(job, "Report_3_Doatu.qfm");
     sheet[80] = earth.m_strSoil;
     sheet.Put(81, {NIn(earth.m_dGamma, 4, 60), NIn(earth.m_dC, 4, 60), NIn(earth.m_dPhi, 4, 60)});
-    sheet[84] = EnteredNum(earth.m_dOmegaFrom, 0);
+    sheet[84] = AngleText(earth.m_dOmegaFrom);
     sheet[85] = WedgeAngle(earth.m_dOmegaTo, earth.m_bFixAngle);
     sheet[86] = WedgeAngle(earth.m_dOmegaStep, earth.m_bFixAngle);
     sheet.Emit(0, kKeepWithNext);

@@ -68,7 +68,7 @@ void CDoatuGraphDrawer::DrawScale()
         m_chart.LeftTick(Up(pressure), AdjPtNum(pressure, 3));
     }
     for (std::size_t i = 0; i < m_Wedges.size(); ++i)
-        m_chart.BottomTick(Across(i), AdjPtNum(m_Wedges[i].dOmega, 0));
+        m_chart.BottomTick(Across(i), AngleText(m_Wedges[i].dOmega));
     m_chart.Box();
     m_chart.Titles("土圧 (kN/m)", "すべり面角度 (°)");
 }

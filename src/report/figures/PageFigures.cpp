@@ -193,7 +193,7 @@ void CStageManage::HikakuDraw(ViewInf* pVif, const CCase* pCase, const CCalcRet*
         pCase->m_ShapeArray[SHAPE_WATER].DrawOn(sketch);
     SketchCandidate(sketch, *pRet);
     SketchFence(sketch, *pRet, true);
-    sketch.DrawLabels(VisibleWorld(*pVif));
+    sketch.DrawLabels(AxesFrame(*pVif));
 }
 
 void CStageManage::GaitekiDraw(ViewInf* pVif, int nGaiteki)
@@ -219,10 +219,13 @@ void CStageManage::GaitekiDraw(ViewInf* pVif, int nGaiteki)
         engine.m_CalcLineArray[kExcavated]->DrawOn(sketch);
     }
 
-    if (existing || (nGaiteki != kCompletedWithoutSlip && !m_pCase->IsRepeatCase()))
+    if (existing || (nGaiteki != kCompletedWithoutSlip && !m_pCase->IsRepeatCase())) {
         DrawShape(pVif, m_pCase->GetShape(SHAPE_SLIP, 0));
-    else if (const CRepMeshPoint* critical = nGaiteki < kSituations ? engine.GetCritical(nGaiteki) : nullptr)
+    } else if (const CRepMeshPoint* critical = nGaiteki < kSituations ? engine.GetCritical(nGaiteki) : nullptr) {
+        // Its centre, like the others of the search, may lie above the area.
+        const WithinAxes clip(*pVif);
         critical->m_SuberiWork[nGaiteki].Draw(pVif, 0, -1, -1);
+    }
 
     // Without a candidate the slope carries the case's own surcharges, which the figure must not leave out.
     const bool quake = situation == kEarthquake;
@@ -234,9 +237,11 @@ void CStageManage::GaitekiDraw(ViewInf* pVif, int nGaiteki)
         m_pCase->m_ShapeArray[SHAPE_WATER].DrawOn(sketch);
     else
         m_pCase->GetSituationWater(situation).DrawOn(sketch);
-    sketch.DrawLabels(VisibleWorld(*pVif));
-    if (m_pCase->IsRepeatCase())
+    sketch.DrawLabels(AxesFrame(*pVif));
+    if (m_pCase->IsRepeatCase()) {
+        const WithinAxes clip(*pVif);
         engine.GetArcSet(engine.GetIDRepSet())->Draw(pVif);
+    }
 }
 
 void CStageManage::DoatuGraph(CDC* pDC, CRect rect, int kase, int pos)

@@ -94,7 +94,7 @@ void DrawWedge(const Figure& figure)
             return;
         sketch.Polyline(slip, {kRed, 1.5});
         sketch.Polyline({slip.front(), slip.front() + kRightward * sketch.Pixels(34)}, {kDimensionColour, 0.6});
-        sketch.Angle(slip.front(), 0, omega, "ω=" + AdjPtNum(omega, 0) + "°");
+        sketch.Angle(slip.front(), 0, omega, "ω=" + AngleText(omega) + "°");
     };
     if (figure.kase == LOADCASE_HOUKAI_TAISEKI || collapsed) {
         // These two are not applied as they stand, so each is shown at the third of its own plane.

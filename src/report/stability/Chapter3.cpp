@@ -50,8 +50,11 @@ int EarthWallBlock(int wallNumber)
 
 void EmitImpactWallBlock(const Sheet& sheet, int wallNumber, int k, BlockFlag flag)
 {
-    if (wallNumber >= 0 && wallNumber <= 4)
-        sheet.Emit({wallNumber, k}, flag);
+    if (wallNumber < 0 || wallNumber > 4)
+        return;
+    // The wall's figure stays with the text after it, which alone would stand on a page of its own.
+    sheet.Emit(wallNumber, kKeepWithNext);
+    sheet.Emit(k, flag);
 }
 
 int WedgeFormulaBlock(int group, int blocks, int bubunType)

@@ -88,7 +88,7 @@ void CStageManage::SetInsatuAntei_6_Calculation(const AnteiCase& subject)
     // Sliding. Without a horizontal force the wall cannot slide, and the other checks still decide.
     sheet[55] = NIn(antei.m_dMu, 4, 63);
     sheet[56] = NIn(antei.m_dCb, 4, 60);
-    sheet[15] = NIn(form.m_dB2, 6, 62);
+    sheet[15] = NDim(form.m_dB2, 62);
     sheet[81] = NIn(RequiredSlidingFs(subject.constants, kase == LOADCASE_KOTEI ? LOADCASE_USUAL : kase), 3, 60);
     sheet[373] = Hantei(antei.m_nJudgeKatudo);
     const bool slides = antei.m_nJudgeKatudo != HANTEI_OK;

@@ -68,7 +68,7 @@ void CStageManage::SetInsatuAntei_8_Houkai(const AnteiCase& subject)
         sheet.BreakPage();
     sheet.Emit(9);
     EmitTrials(sheet, trials, antei.m_dHoukaiOmega, 490, 10);
-    sheet[452] = NBk(antei.m_dHoukaiOmega, 0);
+    sheet[452] = AngleText(antei.m_dHoukaiOmega);
     sheet[738] = antei.m_bHoukaiOmegaAtEnd && count > 1 ? "最大土圧は試行範囲の端で生じている。範囲の外に、より大きな"
                                                           "土圧を与えるすべり角がある場合がある。"
                                                         : "";
@@ -100,7 +100,7 @@ void CStageManage::SetInsatuAntei_8_HoukaiWeight(const AnteiCase& subject)
     formula[740] = NBk(antei.m_dHoukaiAlpha, 3);
     formula[306] = NBk(antei.m_dHoukaiA, 3);
     formula[309] = NBk(antei.m_dHoukaiP, 3);
-    formula[452] = NBk(antei.m_dHoukaiOmega, 0);
+    formula[452] = AngleText(antei.m_dHoukaiOmega);
     formula[421] = EnteredNum(subject.pImpact->m_dPhi, 1);
     formula[422] = NBk(antei.m_dDeltaD, 3);
     formula[423] = NBk(antei.m_dDeltaDDash, 3);

@@ -72,9 +72,9 @@ void CStageManage::SetInsatuAntei_9_DoatuPos(const AnteiCase& subject)
     sheet.Emit(kase == LOADCASE_USUAL || kase == LOADCASE_USUAL_TAISEKI || kase == LOADCASE_SYOUGEKI ? 11 : 12,
                kKeepWithNext);
     const CCalcCond& earth = subject.earth;
-    sheet[61] = N45(earth.m_dOmegaFrom, 6, 62);
+    sheet[61] = AngleText(earth.m_dOmegaFrom);
     if (!earth.m_bFixAngle && HasValue(earth.m_dOmegaTo)) {
-        sheet[62] = N45(earth.m_dOmegaTo, 6, 62);
+        sheet[62] = AngleText(earth.m_dOmegaTo);
         sheet.Emit(14);
     } else {
         sheet.Emit(13);
@@ -162,11 +162,11 @@ void CStageManage::SetInsatuAntei_9_DoatuPosImpact(const AnteiCase& subject)
             }
             t2.Emit(7, kKeepWithNext);
             const CImpact& impact = *subject.pImpact;
-            t2[450] = N45(impact.m_dOmegaFrom, 6, 62);
+            t2[450] = AngleText(impact.m_dOmegaFrom);
             if (impact.m_bFixAngle || !HasValue(impact.m_dOmegaTo)) {
                 t2.Emit(8);
             } else {
-                t2[451] = N45(impact.m_dOmegaTo, 6, 62);
+                t2[451] = AngleText(impact.m_dOmegaTo);
                 t2.Emit(9);
             }
             SetInsatuAntei_8_Houkai(position);
@@ -180,11 +180,11 @@ void CStageManage::SetInsatuAntei_9_DoatuPosImpact(const AnteiCase& subject)
             t3.Emit(0, kKeepWithNext);
             emitFor(t3, WallBlock(wall, 1), kKeepWithNext);
             const CCalcCond& earth = subject.earth;
-            t3[61] = NBk(earth.m_dOmegaFrom, 3);
+            t3[61] = AngleText(earth.m_dOmegaFrom);
             if (earth.m_bFixAngle || !HasValue(earth.m_dOmegaTo)) {
                 t3.Emit(6);
             } else {
-                t3[62] = NBk(earth.m_dOmegaTo, 3);
+                t3[62] = AngleText(earth.m_dOmegaTo);
                 t3.Emit(7);
             }
             if (a.m_SikouArray.size() > 1)

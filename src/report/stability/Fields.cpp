@@ -2,11 +2,6 @@
 
 #include "report/figures/Figures.h"
 
-QString AngleText(double angle)
-{
-    return std::abs(angle - std::round(angle)) < 5e-4 ? NBk(angle, 0) : N3(angle);
-}
-
 QString ImpactCaption(int kase)
 {
     return kase == LOADCASE_SYOUGEKI ? "（衝撃力作用時）" : kase == LOADCASE_HOUKAI_TAISEKI ? "（崩壊土砂堆積時）" : "";
@@ -21,8 +16,8 @@ QString OmegaRangeText(bool fixed, double from, double to, double step)
 {
     // Without an end or a pitch there is one trial as well.
     if (fixed || !HasValues(to, step))
-        return EnteredNum(from, 0) + "°(固定)";
-    return QString("%1～%2(増分ピッチ %3)").arg(EnteredNum(from, 0), EnteredNum(to, 0), EnteredNum(step, 0));
+        return AngleText(from) + "°(固定)";
+    return QString("%1～%2(増分ピッチ %3)").arg(AngleText(from), AngleText(to), AngleText(step));
 }
 
 void PutSubject(const Sheet& sheet, const AnteiCase& subject)
@@ -37,9 +32,9 @@ void PutDimensions(const Sheet& sheet, const CForm& form)
     int field = 10;
     for (const auto length : {&CForm::m_dH1, &CForm::m_dH2, &CForm::m_dH3, &CForm::m_dH4, &CForm::m_dB1, &CForm::m_dB2,
                               &CForm::m_dB3, &CForm::m_dB4, &CForm::m_dB5, &CForm::m_dW1})
-        sheet[field++] = form.Uses(length) ? NIn(form.*length, 8, 62) : "";
+        sheet[field++] = form.Uses(length) ? NDim(form.*length, 62) : "";
     for (const auto gradient : {&CForm::m_dN1, &CForm::m_dN2})
-        sheet[field++] = form.Uses(gradient) ? NIn(form.*gradient, 4, 63) : "";
+        sheet[field++] = form.Uses(gradient) ? NDim(form.*gradient, 63) : "";
 }
 
 void PutUnitWeights(const Sheet& sheet, const CForm& form, const CProperty& constants)

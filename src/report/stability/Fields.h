@@ -20,8 +20,6 @@ inline QString N3(double value)
     return N45(value, 8, 62);
 }
 
-// A trial angle: whole degrees, unless a design file gave it decimals.
-QString AngleText(double angle);
 // "（衝撃力作用時）" and "（崩壊土砂堆積時）" tell apart the two load cases that share a report; else empty.
 QString ImpactCaption(int kase);
 QString DoatuKindText(const CCalcCond& earth);

@@ -101,15 +101,15 @@ void CStageManage::SetInsatuAntei_Kotei()
         if (const auto block = PositionBlock(wall))
             position.Emit(*block, kKeepWithNext);
         position.Emit(12, kKeepWithNext);
-        position[61] = N45(kotei.m_dWedgeStart, 6, 62);
-        position[62] = N45(kotei.m_dWedgeEnd, 6, 62);
+        position[61] = AngleText(kotei.m_dWedgeStart);
+        position[62] = AngleText(kotei.m_dWedgeEnd);
         position.Emit(15);
     }
     SetInsatuAntei_3_DoatuGraph(subject);
 
     const Sheet weight(*this, "Antei_3_DoatuWeight_Kotei.qfm");
     if (pushes) {
-        weight[61] = NFl(result.m_dOmega, 2);
+        weight[61] = AngleText(result.m_dOmega);
         weight.Emit(0);
         if (result.m_BubunArray.size() == 1) {
             const DOATU_BUBUN& block = result.m_BubunArray[0];
@@ -136,7 +136,7 @@ void CStageManage::SetInsatuAntei_Kotei()
         pressure.BreakPage();
     } else if (!result.m_BubunArray.empty()) {
         pressure[309] = N45(result.m_dDoatuP, 8, 62);
-        pressure[61] = NFl(result.m_dOmega, 2);
+        pressure[61] = AngleText(result.m_dOmega);
         pressure[41] = NIn(kotei.m_dResist, 4, 60);
         PutAlphaWithSign(pressure, result.m_dAlpha);
         pressure[50] = N45(result.m_dDelta, 6, 62);

@@ -26,9 +26,9 @@ void CStageManage::SetInsatuAntei_Main()
     Sheet sheet(*this, "Antei_MainList.qfm");
     sheet.PutCaseTexts(1);
     sheet.Put(4, {ret.m_Form.GetYohekiName(), NIn(ret.m_dX, 8, 62), NIn(ret.m_dY, 8, 62)});
-    sheet.Put(10, {NIn(ret.m_dH1, 6, 62), NIn(ret.m_dB1, 6, 62), NIn(ret.m_dW1, 6, 62), NIn(ret.m_dN1, 5, 63),
-                   NIn(ret.m_dN2, 5, 63)});
-    sheet[15] = NIn(ret.m_Form.m_dB2, 6, 62);
+    sheet.Put(
+        10, {NDim(ret.m_dH1, 62), NDim(ret.m_dB1, 62), NDim(ret.m_dW1, 62), NDim(ret.m_dN1, 63), NDim(ret.m_dN2, 63)});
+    sheet[15] = NDim(ret.m_Form.m_dB2, 62);
     // A crib wall's N2 is the gradient of the front of its foundation.
     sheet[700] = kind == YOHEKI_CRIB ? "基礎前面の勾配" : "背面勾配";
     sheet.Put(30, {NIn(earth.m_dGamma, 4, 60), NIn(earth.m_dPhi, 4, 60), NIn(earth.m_dC, 4, 60)});
