@@ -16,49 +16,53 @@ JsonText Result(JsonMembers members)
     return JsonObject(members);
 }
 
-JsonMembers Stability(const CAntei& antei)
+JsonMembers Stability(const StabilityFigures& figures)
 {
     return {
-        {"omega", JsonNumber(antei.m_dOmega)},   {"P", JsonNumber(antei.m_dDoatuP)},
-        {"V", JsonNumber(antei.m_Goukei.dV)},    {"H", JsonNumber(antei.m_Goukei.dH)},
-        {"Mv", JsonNumber(antei.m_Goukei.dVX)},  {"Mh", JsonNumber(antei.m_Goukei.dHY)},
-        {"e", JsonNumber(antei.m_dE)},           {"sliding", JsonNumber(antei.m_dFsKatudo)},
-        {"q1", JsonNumber(antei.m_dQ1)},         {"q2", JsonNumber(antei.m_dQ2)},
-        {"verdict", JsonNumber(antei.m_nJudge)},
+        {"omega", JsonNumber(figures.omega)},
+        {"P", JsonNumber(figures.P)},
+        {"V", JsonNumber(figures.V)},
+        {"H", JsonNumber(figures.H)},
+        {"Mv", JsonNumber(figures.Mv)},
+        {"Mh", JsonNumber(figures.Mh)},
+        {"e", JsonNumber(figures.e)},
+        {"sliding", JsonNumber(figures.sliding)},
+        {"q1", JsonNumber(figures.q1)},
+        {"q2", JsonNumber(figures.q2)},
+        {"verdict", JsonNumber(figures.verdict)},
     };
 }
 
-// One item for each entered position.
+// One item for each entered position, from the figures that a section keeps: a long trial would otherwise calculate
+// every section again.
 template <typename Sections, typename Write>
 JsonText Stresses(const Sections& sections, int kase, Write write)
 {
     std::vector<JsonText> items;
     for (const CDanmenSyousa* section : sections) {
-        // A section keeps the results that it is asked for; the copy lets them go again.
-        const CDanmenSyousa copy = *section;
-        if (HasValue(copy.GetPos()))
-            items.push_back(copy.CheckCalcData(kase) ? write(*copy.GetDanAntei(kase)) : JsonText());
+        if (HasValue(section->GetPos()))
+            items.push_back(section->CheckCalcData(kase) ? write(section->GetStresses(kase)) : JsonText());
     }
     return JsonArray(items);
 }
 
-JsonText StemStresses(const CAntei& antei)
+JsonText StemStresses(const std::array<double, 3>& stresses)
 {
-    return Result({{"sigma1", JsonNumber(antei.m_dSigma1)},
-                   {"sigma2", JsonNumber(antei.m_dSigma2)},
-                   {"tau", JsonNumber(antei.m_dTau)}});
+    return Result(
+        {{"sigma1", JsonNumber(stresses[0])}, {"sigma2", JsonNumber(stresses[1])}, {"tau", JsonNumber(stresses[2])}});
 }
 
-JsonText ToeStresses(const CAntei& antei)
+JsonText ToeStresses(const std::array<double, 3>& stresses)
 {
-    return Result({{"sigma", JsonNumber(antei.m_dSigma2)}, {"tau", JsonNumber(antei.m_dTau)}});
+    return Result({{"sigma", JsonNumber(stresses[1])}, {"tau", JsonNumber(stresses[2])}});
 }
 
 JsonText LoadCase(const CCalcRet& candidate, int kase)
 {
-    if (!candidate.m_pAntei[kase]->IsJudged())
+    const StabilityFigures figures = candidate.m_pAntei[kase].Figures();
+    if (figures.verdict == HANTEI_NONE)
         return {};
-    JsonMembers members = Stability(*candidate.m_pAntei[kase]);
+    JsonMembers members = Stability(figures);
     members.emplace_back("stem", Stresses(candidate.m_pTatekabe, kase, StemStresses));
     members.emplace_back("toe", Stresses(candidate.m_pTumasaki, kase, ToeStresses));
     return Result(members);
@@ -165,5 +169,5 @@ JsonText SearchResults(const CCase& source)
 
 JsonText FillWallResults(const CAntei& antei)
 {
-    return antei.IsJudged() ? Result(Stability(antei)) : JsonText();
+    return antei.IsJudged() ? Result(Stability(StabilityFigures::Of(antei))) : JsonText();
 }

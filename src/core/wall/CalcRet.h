@@ -9,6 +9,7 @@
 #include "core/wall/Held.h"
 #include "core/wall/ImpactRet.h"
 #include "core/wall/WallGeometry.h"
+#include "core/wall/WallResult.h"
 
 #include <tuple>
 
@@ -58,7 +59,7 @@ public:
     double m_dPocketV = NO_VALUE; // pocket capacity Vp: the area of the deposit of load case 1
 
     // By load case, and by check position; all are always there
-    std::array<Held<CAntei>, LOADCASE_COUNT> m_pAntei;
+    std::array<WallResult, LOADCASE_COUNT> m_pAntei;
     CImpactRet m_ImpactRet;
     std::array<Held<CDanmenSyousa>, 3> m_pTatekabe;
     std::array<Held<CDanmenSyousa>, 2> m_pTumasaki;
@@ -92,7 +93,7 @@ public:
     double GetWarimasi(int kase) const { return StressIncrease(m_Property, kase); }
 
     // The stability verdict of one load case.
-    int GetJudgeAntei(int kase) const { return m_pAntei[kase]->m_nJudge; }
+    int GetJudgeAntei(int kase) const { return m_pAntei[kase].Verdict(); }
     // That of all: OUT when one is; else not judged when one that was due could not be computed.
     int GetJudgeCalc() const;
     // The same for the stresses of all sections, in one load case and in all.

@@ -22,8 +22,10 @@ bool Applies(const CCalcRet& candidate, int kase)
 void CheckWall(CCalcRet& candidate, const WallInput& input, const Site& site, int firstCase, int endCase)
 {
     for (int kase = firstCase; kase < endCase; ++kase) {
-        *candidate.m_pAntei[kase] =
-            Applies(candidate, kase) ? Loading(input, site, candidate.m_ImpactRet, kase).OnWall() : CAntei();
+        if (Applies(candidate, kase))
+            candidate.m_pAntei[kase] = Loading(input, site, candidate.m_ImpactRet, kase).OnWall();
+        else
+            candidate.m_pAntei[kase] = WallResult();
     }
 }
 
@@ -141,20 +143,30 @@ void Complete(CCalcRet& candidate, const WallInput& input, const Site& site)
     CheckSections(candidate, input, site, sections, 0, LOADCASE_COUNT);
 }
 
-// What the sections calculate from later are copies, so neither a change of the case nor a copy of it reaches them.
-void KeepSectionVerdictsOnly(CCalcRet& candidate, const std::shared_ptr<const WallInput>& pInput)
+// A long trial cannot keep every result whole. What is calculated again later starts from copies, so neither a change
+// of the case nor a copy of it reaches them.
+void KeepFiguresOnly(CCalcRet& candidate, const std::shared_ptr<const WallInput>& pInput)
 {
-    const auto recalculate = std::make_shared<const CDanmenSyousa::Recalculate>(
-        [pInput, wall = candidate.m_Form, toe = candidate.m_Geometry.frame.toe,
-         impact = candidate.m_ImpactRet](const CDanmenSyousa& section, int kase) {
-            const Site site = PlaceWall(*pInput, wall, toe.x, toe.y);
-            const Loading loading(*pInput, site, impact, kase);
-            return section.IsTatekabe() ? loading.OnStem(section) : loading.OnToe(section, loading.OnWall());
+    const auto reload = [pInput, wall = candidate.m_Form, toe = candidate.m_Geometry.frame.toe,
+                         impact = candidate.m_ImpactRet](int kase, const auto& calculate) {
+        const Site site = PlaceWall(*pInput, wall, toe.x, toe.y);
+        return calculate(Loading(*pInput, site, impact, kase));
+    };
+    const auto wall = std::make_shared<const WallResult::Recalculate>(
+        [reload](int kase) { return reload(kase, [](const Loading& loading) { return loading.OnWall(); }); });
+    for (int kase = 0; kase < LOADCASE_COUNT; ++kase)
+        candidate.m_pAntei[kase].KeepFiguresOnly(kase, wall);
+
+    const auto sections =
+        std::make_shared<const CDanmenSyousa::Recalculate>([reload](const CDanmenSyousa& section, int kase) {
+            return reload(kase, [&](const Loading& loading) {
+                return section.IsTatekabe() ? loading.OnStem(section) : loading.OnToe(section, loading.OnWall());
+            });
         });
     for (CDanmenSyousa* section : candidate.m_pTatekabe)
-        section->KeepVerdictsOnly(recalculate);
+        section->KeepVerdictsOnly(sections);
     for (CDanmenSyousa* section : candidate.m_pTumasaki)
-        section->KeepVerdictsOnly(recalculate);
+        section->KeepVerdictsOnly(sections);
 }
 
 // Runs a step again for a candidate of a case. False when the candidate has no place in the case as it stands.
@@ -207,7 +219,7 @@ std::unique_ptr<CCalcRet> CalcCandidate(const std::shared_ptr<const WallInput>& 
         site = TryWall(*candidate, input, stronger, position);
     }
     Complete(*candidate, input, site);
-    KeepSectionVerdictsOnly(*candidate, pInput);
+    KeepFiguresOnly(*candidate, pInput);
     return candidate;
 }
 

@@ -2,6 +2,7 @@
 #include "core/cost/Cost.h"
 #include "core/drawing/DrawSection.h"
 #include "core/model/Case.h"
+#include "core/model/Design.h"
 #include "core/model/Problem.h"
 #include "core/model/Progress.h"
 #include "core/numbers/Format.h"
@@ -11,6 +12,9 @@
 namespace {
 
 constexpr double kMostCandidates = 20000;
+// Over all cases of a design, so that what they keep stays within the memory of a desktop machine, and saving and
+// opening stay quick.
+constexpr double kMostCandidatesOfDesign = 40000;
 constexpr std::size_t kCandidatesPerRun = 4;
 
 // Candidates come in the order X, then Y or H, then fence height.
@@ -43,7 +47,17 @@ Grid MakeGrid(const CRepeat& repeat, const CForm& wall)
     return grid;
 }
 
-QString GridProblem(const Grid& grid, const CRepeat& repeat, const CForm& wall)
+// The candidates that the other cases of the design keep; this case's own are replaced.
+double CandidatesOfOtherCases(const CCase& source)
+{
+    const CCaseArray& cases = source.GetDesign().m_Cases;
+    double count = 0;
+    for (int i = 0; i < cases.GetSize(); ++i)
+        count += cases.GetCase(i) == &source ? 0 : cases.GetCase(i)->GetCalcRetCount();
+    return count;
+}
+
+QString GridProblem(const Grid& grid, const CRepeat& repeat, const CForm& wall, double others)
 {
     const auto pitch = [](const char* name, const Steps& steps) {
         return Entry{name, steps.pitch, steps.HasRange(), true};
@@ -70,6 +84,11 @@ QString GridProblem(const Grid& grid, const CRepeat& repeat, const CForm& wall)
     if (grid.Count() > kMostCandidates) {
         return QString("検討数が %1 件になり、上限の %2 件を超えます。範囲を狭くするか、ピッチを大きくしてください。")
             .arg(WithCommas(grid.Count()), WithCommas(kMostCandidates));
+    }
+    if (others + grid.Count() > kMostCandidatesOfDesign) {
+        return QString("検討数が %1 件で、他のケースの %2 件と合わせると全ケースの上限の %3 件を超えます。"
+                       "このケースか他のケースの範囲を狭くするか、ピッチを大きくしてください。")
+            .arg(WithCommas(grid.Count()), WithCommas(others), WithCommas(kMostCandidatesOfDesign));
     }
     return {};
 }
@@ -104,7 +123,7 @@ bool CCase::AddCalcResultData()
     repeat.ReplaceRange(this);
     repeat.RoundRange();
     const Grid grid = MakeGrid(repeat, wall);
-    if (const QString problem = GridProblem(grid, repeat, wall); !problem.isEmpty())
+    if (const QString problem = GridProblem(grid, repeat, wall, CandidatesOfOtherCases(*this)); !problem.isEmpty())
         return ReportProblem(problem);
 
     const auto input = std::make_shared<const WallInput>(WallInput::Of(*this, repeat));

@@ -23,6 +23,15 @@ void FixBase(CCase& source, double y)
     source.m_Repeat.m_dYFrom = y;
 }
 
+// Candidates held by another case count toward the limit of the whole design, whatever they are.
+void KeepCandidatesInAnotherCase(CCase& source, int count)
+{
+    Candidates candidates(count);
+    for (auto& candidate : candidates)
+        candidate = std::make_unique<CCalcRet>();
+    source.GetDesign().m_Cases.NewCase()->ReplaceCandidates(std::move(candidates));
+}
+
 } // namespace
 
 TEST(WallTrial, BadInputIsRefusedByNameAndKeepsTheCandidates)
@@ -48,7 +57,8 @@ TEST(WallTrial, BadInputIsRefusedByNameAndKeepsTheCandidates)
         {[](CCase& c) { c.m_Impact.m_nVWMethod = 1; }, "崩壊幅"},
         {[](CCase& c) { c.GetDesign().m_Property.m_dFsJisin = NO_VALUE; }, "地震時の安全率"},
         {[](CCase& c) { c.m_Repeat.m_dXPitch = 0; }, "ピッチ"},
-        {[](CCase& c) { c.m_Repeat.m_dXTo = 406, c.m_Repeat.m_dXPitch = 0.1; }, "20,005"}};
+        {[](CCase& c) { c.m_Repeat.m_dXTo = 406, c.m_Repeat.m_dXPitch = 0.1; }, "20,005"},
+        {[](CCase& c) { KeepCandidatesInAnotherCase(c, 39'981); }, "他のケースの 39,981 件と合わせると全ケースの上限"}};
     for (const auto& [change, reason] : cases) {
         Trial trial("catch-wall");
         ASSERT_TRUE(trial.Run());
@@ -236,4 +246,38 @@ TEST(WallTrial, AStemSectionAtTheHeadsUndersideTakesTheSoilOnTheHeadsBack)
     EXPECT_EQ(result.m_Doatu.bData, 1);
     EXPECT_NEAR(result.m_Doatu.dX, joint.GetDanForm()->m_dB2, 1e-9);
     EXPECT_EQ(result.m_dA, joint.GetWidth());
+}
+
+// A trial lets the whole results go and keeps their figures; what is calculated again must be what the trial found,
+// strengthened walls and impact cases included.
+TEST(WallTrial, AResultCalculatedAgainIsTheOneThatTheTrialFound)
+{
+    Trial trial("catch-wall");
+    trial.input.m_Repeat.m_nZoukyou = CRepeat::kCrestWidth;
+    trial.input.m_Repeat.m_dZoukyou[CRepeat::kCrestWidth] = {0.6, 1.5, 0.3};
+    ASSERT_TRUE(trial.Run());
+    const auto stresses = [](const CAntei& result) {
+        return std::array{result.m_dSigma1, result.m_dSigma2, result.m_dTau};
+    };
+    int judged = 0, sections = 0, strengthened = 0;
+    for (const auto& kept : trial.input.m_CalcRetArray) {
+        const CCalcRet copy = *kept; // a copy calculates for itself
+        strengthened += copy.m_dB1 > 0.6;
+        for (int kase = 0; kase < LOADCASE_COUNT; ++kase) {
+            const StabilityFigures figures = kept->m_pAntei[kase].Figures();
+            const StabilityFigures again = StabilityFigures::Of(*copy.m_pAntei[kase]);
+            judged += figures.verdict != HANTEI_NONE;
+            EXPECT_EQ(figures, again) << copy.m_nTrialNo << " " << kase;
+            EXPECT_EQ(copy.m_pAntei[kase].Verdict(), figures.verdict);
+            for (const CDanmenSyousa* section : copy.m_pTatekabe) {
+                if (!section->CheckCalcData(kase))
+                    continue;
+                ++sections;
+                EXPECT_EQ(stresses(*section->GetDanAntei(kase)), section->GetStresses(kase)) << copy.m_nTrialNo;
+            }
+        }
+    }
+    EXPECT_GT(judged, 40);
+    EXPECT_GT(sections, 40);
+    EXPECT_GT(strengthened, 0);
 }
