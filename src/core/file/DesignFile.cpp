@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <new>
 
 namespace {
 // There is no path yet to a fault of syntax, so it is placed by its line and the last key before it.
@@ -73,7 +74,7 @@ QByteArray DesignToJson(const CDesign& design, bool withResults)
     DesignRecord record = RecordOf(design);
     record.withResults = withResults;
     // The description serves reading too, so it takes the design as changeable; writing changes nothing.
-    return Describe(const_cast<CDesign&>(design), record).write() + '\n';
+    return Describe(const_cast<CDesign&>(design), record).write().append('\n');
 }
 
 QString SaveDesign(CDesign& design, const QString& path)
@@ -84,7 +85,14 @@ QString SaveDesign(CDesign& design, const QString& path)
     if (const OpenedDesign check = ParseDesign(DesignToJson(design, false), Calculate::kNothing); !check.design)
         return QString("%1: 保存できない値があります。%2").arg(path, check.problem);
 
-    const QString problem = SaveFile(path, DesignToJson(design));
+    QString problem;
+    try {
+        problem = SaveFile(path, DesignToJson(design));
+    } catch (const std::bad_alloc&) {
+        // The file on the disk is left as it was, and so is the design.
+        return QString("%1: メモリが足りないため保存できません。他のプログラムを終了してから保存してください。")
+            .arg(path);
+    }
     if (problem.isEmpty())
         design.m_strPath = QFileInfo(path).absoluteFilePath();
     return problem;

@@ -14,6 +14,8 @@ using JsonMembers = std::vector<std::pair<QByteArray, JsonText>>;
 
 // With as many digits as it takes to read the same number back; nothing for a missing value.
 JsonText JsonNumber(double value);
+// The same at the end of a text, with null for a missing value.
+void AppendJsonNumber(JsonText& text, double value);
 JsonText JsonString(const QString& text);
 JsonText JsonArray(const std::vector<JsonText>& items);
 // Nothing when none of its members is there.

@@ -147,10 +147,18 @@ void Complete(CCalcRet& candidate, const WallInput& input, const Site& site)
 // of the case nor a copy of it reaches them.
 void KeepFiguresOnly(CCalcRet& candidate, const std::shared_ptr<const WallInput>& pInput)
 {
-    const auto reload = [pInput, wall = candidate.m_Form, toe = candidate.m_Geometry.frame.toe,
-                         impact = candidate.m_ImpactRet](int kase, const auto& calculate) {
-        const Site site = PlaceWall(*pInput, wall, toe.x, toe.y);
-        return calculate(Loading(*pInput, site, impact, kase));
+    struct Placed {
+        std::shared_ptr<const WallInput> input;
+        CForm wall;
+        CDPoint toe;
+        CImpactRet impact;
+    };
+    // One copy for both, since a long trial keeps many.
+    const auto placed = std::make_shared<const Placed>(
+        Placed{pInput, candidate.m_Form, candidate.m_Geometry.frame.toe, candidate.m_ImpactRet});
+    const auto reload = [placed](int kase, const auto& calculate) {
+        const Site site = PlaceWall(*placed->input, placed->wall, placed->toe.x, placed->toe.y);
+        return calculate(Loading(*placed->input, site, placed->impact, kase));
     };
     const auto wall = std::make_shared<const WallResult::Recalculate>(
         [reload](int kase) { return reload(kase, [](const Loading& loading) { return loading.OnWall(); }); });

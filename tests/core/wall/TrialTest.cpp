@@ -2,6 +2,9 @@
 #include "Walls.h"
 #include "core/model/Progress.h"
 
+#include <fstream>
+#include <sys/resource.h>
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -280,4 +283,34 @@ TEST(WallTrial, AResultCalculatedAgainIsTheOneThatTheTrialFound)
     EXPECT_GT(judged, 40);
     EXPECT_GT(sections, 40);
     EXPECT_GT(strengthened, 0);
+}
+
+// Memory that runs out within the limits, here because the process may have no more, ends the trial with a message
+// and leaves the case as it was.
+TEST(WallTrial, RunningOutOfMemoryIsRefusedAndKeepsTheCandidates)
+{
+    Trial trial("catch-wall");
+    ASSERT_TRUE(trial.Run());
+    const CCalcRet* before = trial.input.GetCalcRet(0);
+    trial.input.m_Repeat.m_dXFrom = 1, trial.input.m_Repeat.m_dXTo = 20, trial.input.m_Repeat.m_dXPitch = 0.1;
+    trial.input.m_Repeat.m_dHTo = 12, trial.input.m_Repeat.m_dHPitch = 0.1;
+
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &limit), 0);
+    const rlimit saved = limit;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line) && !line.starts_with("VmSize:")) {
+    }
+    limit.rlim_cur = std::stoul(line.substr(7)) * 1024 + 60'000'000; // a fraction of what the trial needs
+    SetThreadCount(1);
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+    const bool done = trial.Run();
+    setrlimit(RLIMIT_AS, &saved);
+    SetThreadCount(0);
+
+    EXPECT_FALSE(done);
+    EXPECT_THAT(trial.reason.toStdString(), HasSubstr("メモリが足りない"));
+    EXPECT_EQ(trial.input.GetCalcRet(0), before);
+    EXPECT_EQ(trial.input.GetCalcRetCount(), 20);
 }
