@@ -11,10 +11,12 @@
 #include "core/wall/WallGeometry.h"
 #include "core/wall/WallResult.h"
 
+#include <memory>
 #include <tuple>
 
 class CCase;
 class ViewInf;
+struct WallInput;
 
 class CCalcRet
 {
@@ -41,9 +43,11 @@ public:
     bool m_bTaiseki = false;
     bool m_bJisin = false;
     bool m_bImpact = false;
-    CProperty m_Property;
-    CCalcCond m_CalcCond;                // without cohesion when the impact is studied
-    std::array<CKajuCond, 2> m_KajuCond; // normal, seismic
+    // The conditions, which the candidates of a trial share: a long trial has many.
+    std::shared_ptr<const WallInput> m_pInput;
+    const CProperty& Property() const;
+    const CCalcCond& CalcCond() const;                // without cohesion when the impact is studied
+    const std::array<CKajuCond, 2>& KajuCond() const; // normal, seismic
 
     // Its place. A wall that cannot be placed has no other results.
     int m_nJudgeHaiti = HANTEI_NONE;
@@ -88,9 +92,9 @@ public:
 
     // Whether the design model studies the load case.
     bool IsStudied(int kase) const;
-    const CKajuCond& GetKajuCond(int kase) const { return m_KajuCond[IsJisinCase(kase) ? 1 : 0]; }
-    double GetRequiredFs(int kase) const { return RequiredSlidingFs(m_Property, kase); }
-    double GetWarimasi(int kase) const { return StressIncrease(m_Property, kase); }
+    const CKajuCond& GetKajuCond(int kase) const { return KajuCond()[IsJisinCase(kase) ? 1 : 0]; }
+    double GetRequiredFs(int kase) const { return RequiredSlidingFs(Property(), kase); }
+    double GetWarimasi(int kase) const { return StressIncrease(Property(), kase); }
 
     // The stability verdict of one load case.
     int GetJudgeAntei(int kase) const { return m_pAntei[kase].Verdict(); }

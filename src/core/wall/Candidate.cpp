@@ -213,9 +213,7 @@ std::unique_ptr<CCalcRet> CalcCandidate(const std::shared_ptr<const WallInput>& 
     candidate->m_bTaiseki = input.deposit;
     candidate->m_bJisin = input.quake;
     candidate->m_bImpact = input.impact.m_bImpact;
-    candidate->m_Property = input.constants;
-    candidate->m_CalcCond = input.earth;
-    candidate->m_KajuCond = input.loads;
+    candidate->m_pInput = pInput;
 
     Site site = TryWall(*candidate, input, wall, position);
     const Steps steps = StrengtheningSteps(input.repeat, wall);
