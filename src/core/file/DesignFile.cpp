@@ -74,7 +74,12 @@ QByteArray DesignToJson(const CDesign& design, bool withResults)
     DesignRecord record = RecordOf(design);
     record.withResults = withResults;
     // The description serves reading too, so it takes the design as changeable; writing changes nothing.
-    return Describe(const_cast<CDesign&>(design), record).write().append('\n');
+    try {
+        return JsonSpliced(Describe(const_cast<CDesign&>(design), record).write().append('\n'));
+    } catch (...) {
+        JsonSpliced({}); // lets the long arrays of the text go
+        throw;
+    }
 }
 
 QString SaveDesign(CDesign& design, const QString& path)

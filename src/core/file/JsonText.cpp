@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -21,7 +22,8 @@ JsonText Enclose(char open, const Parts& parts, char close)
     for (const auto& [prefix, part] : parts)
         length += prefix.size() + part.size() + 2;
     JsonText text(1, open);
-    if (length <= kLongestLine) { // then no part has lines of its own either, or it would be longer
+    const auto hasLines = [](const auto& part) { return part.second.contains('\n'); };
+    if (length <= kLongestLine && std::ranges::none_of(parts, hasLines)) {
         for (const auto& [prefix, part] : parts)
             text.append(text.size() > 1 ? ", " : "").append(prefix).append(part);
         return text.append(close);
@@ -52,6 +54,60 @@ JsonText::size_type WriteNumber(char (&digits)[40], double value)
     return std::to_chars(digits, std::end(digits), value + 0.0, format).ptr - digits;
 }
 } // namespace
+
+namespace {
+constexpr char kMark = '\x01'; // never in a text that is written, where control characters are escaped
+thread_local std::vector<std::vector<JsonText>> longArrays;
+} // namespace
+
+JsonText JsonLongArray(std::vector<JsonText> runs)
+{
+    std::erase_if(runs, &JsonText::isEmpty);
+    if (runs.empty())
+        return "[]";
+    longArrays.push_back(std::move(runs));
+    return JsonText("[\n  ")
+        .append(kMark)
+        .append(QByteArray::number(longArrays.size() - 1))
+        .append(kMark)
+        .append("\n]");
+}
+
+QByteArray JsonSpliced(const QByteArray& text)
+{
+    if (longArrays.empty())
+        return text;
+    qsizetype length = text.size();
+    for (const auto& runs : longArrays) {
+        for (const JsonText& run : runs)
+            length += run.size() + (run.count('\n') + 2) * 16; // room for the indentation
+    }
+    QByteArray spliced;
+    spliced.reserve(length);
+    qsizetype done = 0;
+    for (qsizetype mark = text.indexOf(kMark); mark >= 0; mark = text.indexOf(kMark, done)) {
+        const qsizetype lineStart = text.lastIndexOf('\n', mark) + 1;
+        const QByteArray indent = text.sliced(lineStart, mark - lineStart);
+        const qsizetype end = text.indexOf(kMark, mark + 1);
+        spliced.append(text.constData() + done, mark - done);
+        std::vector<JsonText>& runs = longArrays[text.sliced(mark + 1, end - mark - 1).toULongLong()];
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            JsonText run = std::exchange(runs[i], {});
+            if (i > 0)
+                spliced.append(",\n").append(indent);
+            qsizetype start = 0;
+            for (qsizetype lineEnd = 0; lineEnd >= 0; start = lineEnd + 1) {
+                lineEnd = run.indexOf('\n', start);
+                if (start > 0)
+                    spliced.append('\n').append(indent);
+                spliced.append(run.constData() + start, (lineEnd < 0 ? run.size() : lineEnd) - start);
+            }
+        }
+        done = end + 1;
+    }
+    longArrays.clear();
+    return spliced.append(text.constData() + done, text.size() - done);
+}
 
 JsonText JsonNumber(double value)
 {

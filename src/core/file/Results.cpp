@@ -6,7 +6,6 @@
 #include <QtConcurrentMap>
 #include <atomic>
 #include <new>
-#include <numeric>
 #include <ranges>
 
 namespace {
@@ -197,30 +196,25 @@ JsonText CandidateResults(const CCase& source)
     for (std::size_t begin = 0; begin < candidates.size(); begin += kCandidatesPerRun)
         runs.push_back(begin);
     std::atomic<bool> outOfMemory = false;
-    const std::vector<JsonText> texts =
-        QtConcurrent::blockingMapped<std::vector<JsonText>>(runs, [&](std::size_t begin) {
-            const std::size_t end = std::min(begin + kCandidatesPerRun, candidates.size());
-            JsonText text;
-            try {
-                text.reserve(qsizetype(end - begin) * kCandidateLength);
-                for (std::size_t i = begin; i < end; ++i) {
-                    text.append(i == 0 ? "\n  " : ",\n  ");
-                    Candidate(text, *candidates[i]);
-                }
-            } catch (const std::bad_alloc&) {
-                outOfMemory = true;
+    std::vector<JsonText> texts = QtConcurrent::blockingMapped<std::vector<JsonText>>(runs, [&](std::size_t begin) {
+        const std::size_t end = std::min(begin + kCandidatesPerRun, candidates.size());
+        JsonText text;
+        try {
+            text.reserve(qsizetype(end - begin) * kCandidateLength);
+            for (std::size_t i = begin; i < end; ++i) {
+                if (i > begin)
+                    text.append(",\n");
+                Candidate(text, *candidates[i]);
             }
-            return text;
-        });
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
+        }
+        return text;
+    });
     // On the caller's thread, where saving can refuse.
     if (outOfMemory)
         throw std::bad_alloc();
-    JsonText text("[");
-    text.reserve(std::accumulate(texts.begin(), texts.end(), qsizetype(3),
-                                 [](qsizetype sum, const JsonText& run) { return sum + run.size(); }));
-    for (const JsonText& run : texts)
-        text.append(run);
-    return text.append("\n]");
+    return JsonLongArray(std::move(texts));
 }
 
 JsonText PocketResults(const CCase& source)
