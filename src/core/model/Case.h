@@ -100,6 +100,11 @@ public:
     // as they stand are noted as the ones that they came from.
     void ReplaceCandidates(Candidates candidates);
     void DropCandidates();
+    // All cases of a design keep at most this many candidates together, so that they stay within the memory of a
+    // desktop machine and saving and opening stay quick.
+    static constexpr double kMostCandidatesOfDesign = 40000;
+    // Those that the other cases of the design keep.
+    double CandidatesOfOtherCases() const;
     QString GetMovieFileName() const;
 
     // Results never outlive their inputs (CaseStamps.cpp)

@@ -1,4 +1,5 @@
 // The list of a case's candidates: which are shown, in which order, and what goes when they go.
+#include "core/model/Design.h"
 #include "core/model/Inputs.h"
 #include "core/wall/CalcRet.h"
 
@@ -100,6 +101,14 @@ void CCase::Reorder(const std::vector<int>& order)
         m_nSelCalcRet = newIndexOfOld[m_nSelCalcRet];
     if (const int caseNo = GetCaseNo(); caseNo >= 0)
         m_pDesign->m_Compare.OnCandidatesMoved(caseNo, newIndexOfOld);
+}
+
+double CCase::CandidatesOfOtherCases() const
+{
+    double count = 0;
+    for (const auto& other : GetDesign().m_Cases)
+        count += other.get() == this ? 0 : other->GetCalcRetCount();
+    return count;
 }
 
 void CCase::ReplaceCandidates(Candidates candidates)

@@ -2,7 +2,6 @@
 #include "core/cost/Cost.h"
 #include "core/drawing/DrawSection.h"
 #include "core/model/Case.h"
-#include "core/model/Design.h"
 #include "core/model/Problem.h"
 #include "core/model/Progress.h"
 #include "core/numbers/Format.h"
@@ -15,9 +14,6 @@
 namespace {
 
 constexpr double kMostCandidates = 20000;
-// Over all cases of a design, so that what they keep stays within the memory of a desktop machine, and saving and
-// opening stay quick.
-constexpr double kMostCandidatesOfDesign = 40000;
 constexpr std::size_t kCandidatesPerRun = 4;
 
 // Candidates come in the order X, then Y or H, then fence height.
@@ -50,16 +46,6 @@ Grid MakeGrid(const CRepeat& repeat, const CForm& wall)
     return grid;
 }
 
-// The candidates that the other cases of the design keep; this case's own are replaced.
-double CandidatesOfOtherCases(const CCase& source)
-{
-    const CCaseArray& cases = source.GetDesign().m_Cases;
-    double count = 0;
-    for (int i = 0; i < cases.GetSize(); ++i)
-        count += cases.GetCase(i) == &source ? 0 : cases.GetCase(i)->GetCalcRetCount();
-    return count;
-}
-
 QString GridProblem(const Grid& grid, const CRepeat& repeat, const CForm& wall, double others)
 {
     const auto pitch = [](const char* name, const Steps& steps) {
@@ -88,10 +74,10 @@ QString GridProblem(const Grid& grid, const CRepeat& repeat, const CForm& wall, 
         return QString("検討数が %1 件になり、上限の %2 件を超えます。範囲を狭くするか、ピッチを大きくしてください。")
             .arg(WithCommas(grid.Count()), WithCommas(kMostCandidates));
     }
-    if (others + grid.Count() > kMostCandidatesOfDesign) {
+    if (others + grid.Count() > CCase::kMostCandidatesOfDesign) {
         return QString("検討数が %1 件で、他のケースの %2 件と合わせると全ケースの上限の %3 件を超えます。"
                        "このケースか他のケースの範囲を狭くするか、ピッチを大きくしてください。")
-            .arg(WithCommas(grid.Count()), WithCommas(others), WithCommas(kMostCandidatesOfDesign));
+            .arg(WithCommas(grid.Count()), WithCommas(others), WithCommas(CCase::kMostCandidatesOfDesign));
     }
     return {};
 }
@@ -126,7 +112,7 @@ bool CCase::AddCalcResultData()
     repeat.ReplaceRange(this);
     repeat.RoundRange();
     const Grid grid = MakeGrid(repeat, wall);
-    if (const QString problem = GridProblem(grid, repeat, wall, CandidatesOfOtherCases(*this)); !problem.isEmpty())
+    if (const QString problem = GridProblem(grid, repeat, wall, CandidatesOfOtherCases()); !problem.isEmpty())
         return ReportProblem(problem);
 
     const auto input = std::make_shared<const WallInput>(WallInput::Of(*this, repeat));

@@ -72,6 +72,21 @@ TEST(WallTrial, BadInputIsRefusedByNameAndKeepsTheCandidates)
     }
 }
 
+// A copy of a case brings its candidates along, which count toward the same limit as a trial's.
+TEST(WallTrial, ACopyOfACaseKeepsTheDesignWithinItsLimit)
+{
+    for (const auto& [others, copied] : {std::pair(39'960, true), std::pair(39'961, false)}) {
+        Trial trial("catch-wall");
+        ASSERT_TRUE(trial.Run());
+        KeepCandidatesInAnotherCase(trial.input, others);
+        CCaseArray& cases = trial.design->m_Cases;
+        const ProblemSink sink([&](const QString& text) { trial.reason = text; });
+        EXPECT_EQ(cases.CopyCase(0) != nullptr, copied) << others;
+        EXPECT_EQ(cases.GetSize(), copied ? 3 : 2);
+        EXPECT_EQ(trial.reason.contains("上限の 40,000 件"), !copied) << trial.reason.toStdString();
+    }
+}
+
 TEST(WallTrial, CancellingKeepsTheCandidates)
 {
     struct Cancel : ProgressSink {
