@@ -2,7 +2,6 @@
 
 #include "core/model/Design.h"
 #include "core/model/Problem.h"
-#include "core/numbers/Format.h"
 #include "core/wall/CalcRet.h"
 
 namespace {
@@ -46,13 +45,11 @@ CCase* CCaseArray::NewCase()
 CCase* CCaseArray::CopyCase(int i)
 {
     const CCase& source = *GetCase(i);
-    if (const double count = source.GetCalcRetCount();
-        count > 0 && source.CandidatesOfOtherCases() + 2 * count > CCase::kMostCandidatesOfDesign) {
-        ReportProblem(
-            QString("複写すると全ケースの検討数が %1 件になり、上限の %2 件を超えます。不要なケースを削除するか、"
-                    "範囲を狭くして計算し直してから複写してください。")
-                .arg(WithCommas(source.CandidatesOfOtherCases() + 2 * count),
-                     WithCommas(CCase::kMostCandidatesOfDesign)));
+    if (const QString problem =
+            source.DesignLimitProblem(source.GetCalcRetCount(), false,
+                                      "不要なケースを削除するか、範囲を狭くして計算し直してから複写してください。");
+        !problem.isEmpty()) {
+        ReportProblem(problem);
         return nullptr;
     }
     auto copy = std::make_unique<CCase>(*GetCase(i));

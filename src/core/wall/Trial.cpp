@@ -46,7 +46,7 @@ Grid MakeGrid(const CRepeat& repeat, const CForm& wall)
     return grid;
 }
 
-QString GridProblem(const Grid& grid, const CRepeat& repeat, const CForm& wall, double others)
+QString GridProblem(const Grid& grid, const CRepeat& repeat, const CForm& wall)
 {
     const auto pitch = [](const char* name, const Steps& steps) {
         return Entry{name, steps.pitch, steps.HasRange(), true};
@@ -73,11 +73,6 @@ QString GridProblem(const Grid& grid, const CRepeat& repeat, const CForm& wall, 
     if (grid.Count() > kMostCandidates) {
         return QString("検討数が %1 件になり、上限の %2 件を超えます。範囲を狭くするか、ピッチを大きくしてください。")
             .arg(WithCommas(grid.Count()), WithCommas(kMostCandidates));
-    }
-    if (others + grid.Count() > CCase::kMostCandidatesOfDesign) {
-        return QString("検討数が %1 件で、他のケースの %2 件と合わせると全ケースの上限の %3 件を超えます。"
-                       "このケースか他のケースの範囲を狭くするか、ピッチを大きくしてください。")
-            .arg(WithCommas(grid.Count()), WithCommas(others), WithCommas(CCase::kMostCandidatesOfDesign));
     }
     return {};
 }
@@ -112,7 +107,11 @@ bool CCase::AddCalcResultData()
     repeat.ReplaceRange(this);
     repeat.RoundRange();
     const Grid grid = MakeGrid(repeat, wall);
-    if (const QString problem = GridProblem(grid, repeat, wall, CandidatesOfOtherCases()); !problem.isEmpty())
+    if (const QString problem = GridProblem(grid, repeat, wall); !problem.isEmpty())
+        return ReportProblem(problem);
+    if (const QString problem = DesignLimitProblem(
+            grid.Count(), true, "このケースか他のケースの範囲を狭くするか、ピッチを大きくしてください。");
+        !problem.isEmpty())
         return ReportProblem(problem);
 
     const auto input = std::make_shared<const WallInput>(WallInput::Of(*this, repeat));
