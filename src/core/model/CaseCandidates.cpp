@@ -108,7 +108,7 @@ namespace {
 // About what a candidate keeps: the lines across the section that it is drawn with grow with the ground.
 double BytesPerCandidate(const CCase& source)
 {
-    constexpr double kFixed = 9000, kPerGroundPoint = 110;
+    constexpr double kFixed = 9000, kPerGroundPoint = 40;
     return kFixed + kPerGroundPoint * double(source.GetShapePoints(SHAPE_GROUND).size());
 }
 } // namespace

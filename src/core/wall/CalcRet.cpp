@@ -65,6 +65,12 @@ const std::array<CKajuCond, 2>& CCalcRet::KajuCond() const
     return InputOf(m_pInput).loads;
 }
 
+const Points& CCalcRet::JumpLine() const
+{
+    static const Points kNone;
+    return IsPlaced() && HasValue(m_dFenceH) ? InputOf(m_pInput).jumpLine : kNone;
+}
+
 void CCalcRet::SetForm(const CForm& form)
 {
     m_Form = form;

@@ -48,6 +48,9 @@ public:
     const CProperty& Property() const;
     const CCalcCond& CalcCond() const;                // without cohesion when the impact is studied
     const std::array<CKajuCond, 2>& KajuCond() const; // normal, seismic
+    // The path of falling rock across the section, from left to right, which all candidates share; empty when the
+    // fence is not studied or the wall has no place.
+    const Points& JumpLine() const;
 
     // Its place. A wall that cannot be placed has no other results.
     int m_nJudgeHaiti = HANTEI_NONE;

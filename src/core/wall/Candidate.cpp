@@ -81,7 +81,6 @@ void CheckFence(CCalcRet& candidate, const WallInput& input, const Site& site)
     candidate.m_dFenceMinH = clearance * (input.repeat.m_bFenceHalf ? 1.5 : 1.0);
     candidate.m_nJudgeFence = VerdictOf(candidate.m_dFenceH >= candidate.m_dFenceMinH - kTiny);
     candidate.m_Geometry.fence = {foot, foot + CDPoint(0.0, candidate.m_dFenceH)};
-    candidate.m_Geometry.jumpLine = input.jumpLine;
 }
 
 void AddDeposits(CCalcRet& candidate, const WallInput& input, const Site& site)

@@ -68,7 +68,7 @@ TEST(WallTrial, BadInputIsRefusedByNameAndKeepsTheCandidates)
         {[](CCase& c) { c.m_Repeat.m_dXPitch = 0; }, "ピッチ"},
         {[](CCase& c) { c.m_Repeat.m_dXTo = 406, c.m_Repeat.m_dXPitch = 0.1; }, "20,005"},
         {[](CCase& c) { KeepCandidatesInAnotherCase(c, 39'981); }, "全ケースで 40,001 件になり、上限の 40,000 件"},
-        {[](CCase& c) { KeepCandidatesInAnotherCase(c, 10'000, 1'000); }, "MB になり、上限の 1,000 MB"}};
+        {[](CCase& c) { KeepCandidatesInAnotherCase(c, 10'000, 3'000); }, "MB になり、上限の 1,000 MB"}};
     for (const auto& [change, reason] : cases) {
         Trial trial("catch-wall");
         ASSERT_TRUE(trial.Run());
