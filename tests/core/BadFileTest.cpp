@@ -34,6 +34,24 @@ TEST(BadFile, ThatIsNoDesign)
     EXPECT_TRUE(OpenDesign("/無い/設計.json").problem.startsWith("/無い/設計.json: "));
 }
 
+// The stored list of candidates is skipped before the file is parsed, for speed; nothing else may change by it.
+TEST(BadFile, WithAStoredListOfCandidates)
+{
+    QByteArray listed = FileContents(SourcePath("examples/catch-wall.json"));
+    listed.replace(R"("測点 No.3")", R"("\"candidates\": [")");
+    listed.replace(R"("examine")",
+                   "\"results\": {\"candidates\": [\n  {\"x\": \"]\\\"[{\"},\n  [1, [2]]\n]},\n\"examine\"");
+    const auto lineOf = [&](const char* text) {
+        return QString("%1 行目").arg(listed.left(listed.indexOf(text)).count('\n') + 1);
+    };
+    const OpenedDesign opened = ParseDesign(listed, Calculate::kNothing);
+    ASSERT_TRUE(opened.design) << qPrintable(opened.problem);
+    EXPECT_EQ(opened.design->m_Cases.GetCase(0)->m_strBikou, R"("candidates": [)");
+
+    ExpectRefused(listed.left(listed.indexOf("[1, [2]]")), lineOf("[1, [2]]") + "、キー x の後: JSON");
+    ExpectRefused(listed.left(listed.indexOf("\"slope\"") + 9), lineOf("\"slope\"") + "、キー slope の後: JSON");
+}
+
 TEST(BadFile, WithAWrongValue)
 {
     const JsonEdits faults = {

@@ -1,6 +1,7 @@
 // The design report and the lists of the earth-pressure areas.
 #include "core/numbers/Format.h"
 #include "core/wall/CalcRet.h"
+#include "core/wall/WallInput.h"
 #include "report/PrintChoices.h"
 #include "support/Report.h"
 #include "support/ReportDesigns.h"
@@ -228,7 +229,13 @@ TEST(DesignReport, PrintsEveryLoadThatActsWhereTheCalculationPutsIt)
 TEST(DesignReport, StatesTheConditionsThatTheCandidatesWereCalculatedWith)
 {
     const auto repeat = [](CCase& source) -> CRepeat& { return source.m_RepeatCalc; };
-    const auto earth = [](CCase& source) -> CCalcCond& { return source.GetExam()->m_CalcCond; };
+    // The candidates share their conditions, so the examined one gets a copy of its own.
+    const auto earth = [](CCase& source) -> CCalcCond& {
+        CCalcRet& exam = *source.GetExam();
+        const auto input = std::make_shared<WallInput>(*exam.m_pInput);
+        exam.m_pInput = input;
+        return input->earth;
+    };
     const struct {
         const char* what;
         std::function<void(CCase&)> edit;

@@ -267,7 +267,7 @@ TEST(EarthPressureChapters, NameTheLoadsOfTheCollapsedSoilByTheNormalConditionsI
                                                     [](const auto& d) { return QString(d.name); });
     host.Open(design.example, design.edits);
     const CCalcRet& ret = *host.Case().GetExam();
-    ASSERT_NE(ret.m_KajuCond[0].m_OtherKaju[0].m_strName, ret.m_KajuCond[1].m_OtherKaju[0].m_strName);
+    ASSERT_NE(ret.KajuCond()[0].m_OtherKaju[0].m_strName, ret.KajuCond()[1].m_OtherKaju[0].m_strName);
 
     Report report(host, [&](CInsAll3& writer) { StabilityChapterPrinter(host).PrintAll(writer); });
     QStringList names;
@@ -277,7 +277,7 @@ TEST(EarthPressureChapters, NameTheLoadsOfTheCollapsedSoilByTheNormalConditionsI
     }
     ASSERT_FALSE(names.isEmpty());
     // Load cases 0, 4 and 5, which all take the normal loads.
-    EXPECT_EQ(names, QStringList(names.size(), ret.m_KajuCond[0].m_OtherKaju[0].m_strName));
+    EXPECT_EQ(names, QStringList(names.size(), ret.KajuCond()[0].m_OtherKaju[0].m_strName));
 }
 
 TEST(EarthPressureChapters, ShowTheSoilBelowTheWaterWhicheverBlockOfTheWedgeItIsIn)

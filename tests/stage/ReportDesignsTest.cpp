@@ -75,7 +75,7 @@ TEST(ReportDesigns, ReachEveryBranchOfTheStabilityReport)
             if (blocks.empty() || kase == LOADCASE_HOUKAI_TAISEKI)
                 continue;
             const bool loaded = std::ranges::any_of(blocks, &DOATU_BUBUN::dQSum);
-            const bool cohesive = ret.m_CalcCond.m_nNenchaku[IsJisinCase(kase)] != 0;
+            const bool cohesive = ret.CalcCond().m_nNenchaku[IsJisinCase(kase)] != 0;
             wedges.insert(int(blocks.size()) * 100 + (blocks[0].dA2 > 0) * 10 + loaded);
             formulas.insert(int(blocks.size()) * 100 + IsJisinCase(kase) * 10 + cohesive);
         }

@@ -122,17 +122,18 @@ void SketchCandidate(Sketch& sketch, const CCalcRet& candidate, bool withDimensi
 void SketchFence(Sketch& sketch, const CCalcRet& candidate, bool withJumpLine)
 {
     const WallGeometry& geometry = candidate.m_Geometry;
-    if (withJumpLine && !geometry.jumpLine.empty()) {
+    const Points& jumpLine = candidate.JumpLine();
+    if (withJumpLine && !jumpLine.empty()) {
         sketch.View().SetLayer("落石跳躍線");
         // It matters only as far as the wall.
-        const Points line = geometry.frame.LineToWall(geometry.jumpLine);
+        const Points line = geometry.frame.LineToWall(jumpLine);
         const Points behind = Between(line, std::min(candidate.m_Form.CrestFront().x, line.back().x), line.back().x);
         sketch.Polyline(geometry.frame.LineToSection(behind), {kJumpColour, 0.8, PS_DASH});
         const QRectF visible = VisibleWorld(sketch.View());
         const double uphill = std::clamp(geometry.frame.ToSection(line.back()).x, visible.left(),
                                          std::max(visible.left(), visible.right()));
         const double x = geometry.frame.toe.x + (uphill - geometry.frame.toe.x) * 0.35;
-        sketch.Label({x, CShape(geometry.jumpLine).GetY(x)}, "落石跳躍線", {-geometry.frame.direction, 1}, kJumpColour);
+        sketch.Label({x, CShape(jumpLine).GetY(x)}, "落石跳躍線", {-geometry.frame.direction, 1}, kJumpColour);
     }
     if (geometry.fence.size() < 2)
         return;

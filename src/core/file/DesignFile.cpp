@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <new>
 
 namespace {
 // There is no path yet to a fault of syntax, so it is placed by its line and the last key before it.
@@ -34,14 +35,75 @@ QString OneLine(QString text)
     static const QRegularExpression controls(R"([\x00-\x1f\x7f]+)");
     return text.replace(controls, " ");
 }
+// Where the value that begins at `from` ends: one past a closing bracket or quote; -1 when the text ends first.
+qsizetype EndOfValue(const QByteArray& json, qsizetype from)
+{
+    int depth = 0;
+    for (qsizetype i = from; i < json.size(); ++i) {
+        switch (json[i]) {
+        case '"':
+            for (++i; i < json.size() && json[i] != '"'; ++i)
+                i += json[i] == '\\';
+            if (depth == 0)
+                return i < json.size() ? i + 1 : -1;
+            break;
+        case '[':
+        case '{':
+            ++depth;
+            break;
+        case ']':
+        case '}':
+            if (--depth == 0)
+                return i + 1;
+            break;
+        default:
+            break;
+        }
+    }
+    return -1;
+}
+
+// Of stored results only their presence is read, and the list of a long trial would take most of the time of opening.
+// So its items are left out before the text is parsed; their line breaks stay, so that a fault is placed where it is.
+// A text that ends inside the list is left whole, for the parser to say so.
+QByteArray WithoutCandidateItems(const QByteArray& json)
+{
+    static const QByteArray key = "\"candidates\"";
+    QByteArray text;
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        if (json[i] != '"')
+            continue;
+        if (!QByteArrayView(json).sliced(i).startsWith(key)) {
+            i = EndOfValue(json, i) - 1;
+            if (i < 0)
+                break;
+            continue;
+        }
+        qsizetype open = i + key.size();
+        while (open < json.size() && (json[open] == ':' || QChar::isSpace(uchar(json[open]))))
+            ++open;
+        const qsizetype end = open < json.size() && json[open] == '[' ? EndOfValue(json, open) : -1;
+        if (end < 0) {
+            i = open - 1;
+            continue;
+        }
+        text.append(json.constData() + copied, open + 1 - copied);
+        text.append(QByteArray(json.sliced(open + 1, end - open - 2).count('\n'), '\n'));
+        copied = end - 1;
+        i = end - 1;
+    }
+    return copied == 0 ? json : text.append(json.constData() + copied, json.size() - copied);
+}
 } // namespace
 
 OpenedDesign ParseDesign(const QByteArray& json, Calculate calculate)
 {
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    const QByteArray parsed = WithoutCandidateItems(json);
+    const QJsonDocument document = QJsonDocument::fromJson(parsed, &error);
     if (error.error != QJsonParseError::NoError)
-        return {nullptr, SyntaxProblem(json, error)};
+        return {nullptr, SyntaxProblem(parsed, error)};
 
     try {
         auto design = std::make_unique<CDesign>();
@@ -73,7 +135,12 @@ QByteArray DesignToJson(const CDesign& design, bool withResults)
     DesignRecord record = RecordOf(design);
     record.withResults = withResults;
     // The description serves reading too, so it takes the design as changeable; writing changes nothing.
-    return Describe(const_cast<CDesign&>(design), record).write() + '\n';
+    try {
+        return JsonSpliced(Describe(const_cast<CDesign&>(design), record).write().append('\n'));
+    } catch (...) {
+        JsonSpliced({}); // lets the long arrays of the text go
+        throw;
+    }
 }
 
 QString SaveDesign(CDesign& design, const QString& path)
@@ -84,7 +151,14 @@ QString SaveDesign(CDesign& design, const QString& path)
     if (const OpenedDesign check = ParseDesign(DesignToJson(design, false), Calculate::kNothing); !check.design)
         return QString("%1: 保存できない値があります。%2").arg(path, check.problem);
 
-    const QString problem = SaveFile(path, DesignToJson(design));
+    QString problem;
+    try {
+        problem = SaveFile(path, DesignToJson(design));
+    } catch (const std::bad_alloc&) {
+        // The file on the disk is left as it was, and so is the design.
+        return QString("%1: メモリが足りないため保存できません。他のプログラムを終了してから保存してください。")
+            .arg(path);
+    }
     if (problem.isEmpty())
         design.m_strPath = AbsoluteName(path);
     return problem;

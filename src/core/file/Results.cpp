@@ -3,6 +3,9 @@
 #include "core/model/Case.h"
 #include "core/wall/CalcRet.h"
 
+#include <QtConcurrentMap>
+#include <atomic>
+#include <new>
 #include <ranges>
 
 namespace {
@@ -16,99 +19,163 @@ JsonText Result(JsonMembers members)
     return JsonObject(members);
 }
 
-JsonMembers Stability(const CAntei& antei)
-{
-    return {
-        {"omega", JsonNumber(antei.m_dOmega)},   {"P", JsonNumber(antei.m_dDoatuP)},
-        {"V", JsonNumber(antei.m_Goukei.dV)},    {"H", JsonNumber(antei.m_Goukei.dH)},
-        {"Mv", JsonNumber(antei.m_Goukei.dVX)},  {"Mh", JsonNumber(antei.m_Goukei.dHY)},
-        {"e", JsonNumber(antei.m_dE)},           {"sliding", JsonNumber(antei.m_dFsKatudo)},
-        {"q1", JsonNumber(antei.m_dQ1)},         {"q2", JsonNumber(antei.m_dQ2)},
-        {"verdict", JsonNumber(antei.m_nJudge)},
-    };
-}
+// A candidate on one line, written straight into the text of the list: a long trial has tens of thousands, and
+// texts put together piece by piece would take many times the time and memory.
+constexpr qsizetype kCandidateLength = 2500; // about the most that one takes, in bytes
+constexpr std::size_t kCandidatesPerRun = 1000;
 
-// One item for each entered position.
-template <typename Sections, typename Write>
-JsonText Stresses(const Sections& sections, int kase, Write write)
+class Line
 {
-    std::vector<JsonText> items;
-    for (const CDanmenSyousa* section : sections) {
-        // A section keeps the results that it is asked for; the copy lets them go again.
-        const CDanmenSyousa copy = *section;
-        if (HasValue(copy.GetPos()))
-            items.push_back(copy.CheckCalcData(kase) ? write(*copy.GetDanAntei(kase)) : JsonText());
+public:
+    explicit Line(JsonText& text) : m_text(text) {}
+
+    // Every key of a result is there; null says that it has no value.
+    void Number(const char* key, double value)
+    {
+        Key(key);
+        AppendJsonNumber(m_text, value);
     }
-    return JsonArray(items);
+    // An object, or null when it is not there.
+    template <typename Members>
+    void Object(const char* key, bool there, Members members)
+    {
+        Key(key);
+        Enclose(there, '{', '}', members);
+    }
+    // An array of count items, each of which writes itself with Item.
+    template <typename Items>
+    void Array(const char* key, Items items)
+    {
+        Key(key);
+        Enclose(true, '[', ']', items);
+    }
+    template <typename Members>
+    void Item(bool there, Members members)
+    {
+        Key(nullptr);
+        Enclose(there, '{', '}', members);
+    }
+
+private:
+    void Key(const char* key)
+    {
+        if (!std::exchange(m_first, false))
+            m_text.append(", ");
+        if (key)
+            m_text.append('"').append(key).append("\": ");
+    }
+
+    template <typename Members>
+    void Enclose(bool there, char open, char close, Members members)
+    {
+        if (!there) {
+            m_text.append("null");
+            return;
+        }
+        m_text.append(open);
+        m_first = true;
+        members();
+        m_text.append(close);
+        m_first = false;
+    }
+
+    JsonText& m_text;
+    bool m_first = true;
+};
+
+void Stability(Line& line, const StabilityFigures& figures)
+{
+    line.Number("omega", figures.omega);
+    line.Number("P", figures.P);
+    line.Number("V", figures.V);
+    line.Number("H", figures.H);
+    line.Number("Mv", figures.Mv);
+    line.Number("Mh", figures.Mh);
+    line.Number("e", figures.e);
+    line.Number("sliding", figures.sliding);
+    line.Number("q1", figures.q1);
+    line.Number("q2", figures.q2);
+    line.Number("verdict", figures.verdict);
 }
 
-JsonText StemStresses(const CAntei& antei)
+// One item for each entered position, from the figures that a section keeps: a long trial would otherwise calculate
+// every section again.
+void Stresses(Line& line, const char* key, const auto& sections, int kase)
 {
-    return Result({{"sigma1", JsonNumber(antei.m_dSigma1)},
-                   {"sigma2", JsonNumber(antei.m_dSigma2)},
-                   {"tau", JsonNumber(antei.m_dTau)}});
-}
-
-JsonText ToeStresses(const CAntei& antei)
-{
-    return Result({{"sigma", JsonNumber(antei.m_dSigma2)}, {"tau", JsonNumber(antei.m_dTau)}});
-}
-
-JsonText LoadCase(const CCalcRet& candidate, int kase)
-{
-    if (!candidate.m_pAntei[kase]->IsJudged())
-        return {};
-    JsonMembers members = Stability(*candidate.m_pAntei[kase]);
-    members.emplace_back("stem", Stresses(candidate.m_pTatekabe, kase, StemStresses));
-    members.emplace_back("toe", Stresses(candidate.m_pTumasaki, kase, ToeStresses));
-    return Result(members);
-}
-
-JsonText Impact(const CImpactRet& impact)
-{
-    if (impact.m_nImpactState == IMPACT_NOT_STUDIED)
-        return {};
-    return Result({
-        {"H", JsonNumber(impact.m_dSyamenH)},
-        {"theta_u", JsonNumber(impact.m_dThetaU)},
-        {"theta_d", JsonNumber(impact.m_dThetaD)},
-        {"Xb", JsonNumber(impact.m_dXb)},
-        {"Fsm", JsonNumber(impact.m_dFsm)},
-        {"Vs", JsonNumber(impact.m_dVs)},
-        {"v", JsonNumber(impact.m_dv)},
-        {"Vd", JsonNumber(impact.m_dVd)},
-        {"hd", JsonNumber(impact.m_dHd)},
+    line.Array(key, [&] {
+        for (const CDanmenSyousa* section : sections) {
+            if (!HasValue(section->GetPos()))
+                continue;
+            const std::array<double, 3>& stresses = section->GetStresses(kase);
+            line.Item(section->CheckCalcData(kase), [&] {
+                if (section->IsTatekabe()) {
+                    line.Number("sigma1", stresses[0]);
+                    line.Number("sigma2", stresses[1]);
+                } else {
+                    line.Number("sigma", stresses[1]);
+                }
+                line.Number("tau", stresses[2]);
+            });
+        }
     });
 }
 
-JsonText Candidate(const CCalcRet& candidate)
+void LoadCases(Line& line, const CCalcRet& candidate)
 {
-    const JsonText verdicts = Result({
-        {"placement", JsonNumber(candidate.m_nJudgeHaiti)},
-        {"labour", JsonNumber(candidate.m_nJudgeRousai)},
-        {"stability", JsonNumber(candidate.GetJudgeCalc())},
-        {"stress", JsonNumber(candidate.GetJudgeOuryokuAll())},
-        {"fence", JsonNumber(candidate.m_nJudgeFence)},
-        {"capture", JsonNumber(candidate.m_ImpactRet.m_nHosokuHantei)},
+    line.Array("load_cases", [&] {
+        for (int kase = 0; kase < LOADCASE_COUNT; ++kase) {
+            const StabilityFigures figures = candidate.m_pAntei[kase].Figures();
+            line.Item(figures.verdict != HANTEI_NONE, [&] {
+                Stability(line, figures);
+                Stresses(line, "stem", candidate.m_pTatekabe, kase);
+                Stresses(line, "toe", candidate.m_pTumasaki, kase);
+            });
+        }
     });
-    return Result({
-        {"x", JsonNumber(candidate.m_dX)},
-        {"y", JsonNumber(candidate.m_dY)},
-        {"H1", JsonNumber(candidate.m_dH1)},
-        {"B1", JsonNumber(candidate.m_dB1)},
-        {"B2", JsonNumber(candidate.m_Form.m_dB2)},
-        {"N1", JsonNumber(candidate.m_dN1)},
-        {"N2", JsonNumber(candidate.m_dN2)},
-        {"fence_height", JsonNumber(candidate.m_dFenceH)},
-        {"cut_height", JsonNumber(candidate.m_dCB)},
-        {"cut_x", JsonNumber(candidate.m_dCutX)},
-        {"excavation", JsonNumber(candidate.m_dDigVol)},
-        {"concrete", JsonNumber(candidate.m_dConcVol)},
-        {"cost", JsonNumber(candidate.IsPlaced() ? candidate.CalcPriceSum() : NO_VALUE)},
-        {"verdicts", verdicts},
-        {"impact", Impact(candidate.m_ImpactRet)},
-        {"load_cases",
-         JsonArrayOf(std::views::iota(0, LOADCASE_COUNT), [&](int kase) { return LoadCase(candidate, kase); })},
+}
+
+void Impact(Line& line, const CImpactRet& impact)
+{
+    line.Object("impact", impact.m_nImpactState != IMPACT_NOT_STUDIED, [&] {
+        line.Number("H", impact.m_dSyamenH);
+        line.Number("theta_u", impact.m_dThetaU);
+        line.Number("theta_d", impact.m_dThetaD);
+        line.Number("Xb", impact.m_dXb);
+        line.Number("Fsm", impact.m_dFsm);
+        line.Number("Vs", impact.m_dVs);
+        line.Number("v", impact.m_dv);
+        line.Number("Vd", impact.m_dVd);
+        line.Number("hd", impact.m_dHd);
+    });
+}
+
+void Candidate(JsonText& text, const CCalcRet& candidate)
+{
+    Line line(text);
+    line.Item(true, [&] {
+        line.Number("x", candidate.m_dX);
+        line.Number("y", candidate.m_dY);
+        line.Number("H1", candidate.m_dH1);
+        line.Number("B1", candidate.m_dB1);
+        line.Number("B2", candidate.m_Form.m_dB2);
+        line.Number("N1", candidate.m_dN1);
+        line.Number("N2", candidate.m_dN2);
+        line.Number("fence_height", candidate.m_dFenceH);
+        line.Number("cut_height", candidate.m_dCB);
+        line.Number("cut_x", candidate.m_dCutX);
+        line.Number("excavation", candidate.m_dDigVol);
+        line.Number("concrete", candidate.m_dConcVol);
+        line.Number("cost", candidate.IsPlaced() ? candidate.CalcPriceSum() : NO_VALUE);
+        line.Object("verdicts", true, [&] {
+            line.Number("placement", candidate.m_nJudgeHaiti);
+            line.Number("labour", candidate.m_nJudgeRousai);
+            line.Number("stability", candidate.GetJudgeCalc());
+            line.Number("stress", candidate.GetJudgeOuryokuAll());
+            line.Number("fence", candidate.m_nJudgeFence);
+            line.Number("capture", candidate.m_ImpactRet.m_nHosokuHantei);
+        });
+        Impact(line, candidate.m_ImpactRet);
+        LoadCases(line, candidate);
     });
 }
 
@@ -121,7 +188,33 @@ JsonText Factor(double fs)
 
 JsonText CandidateResults(const CCase& source)
 {
-    return JsonArrayOf(source.m_CalcRetArray, [](const auto& candidate) { return Candidate(*candidate); });
+    const Candidates& candidates = source.m_CalcRetArray;
+    if (candidates.empty())
+        return "[]";
+    // Runs of candidates are written side by side; the text does not depend on how they are spread.
+    std::vector<std::size_t> runs;
+    for (std::size_t begin = 0; begin < candidates.size(); begin += kCandidatesPerRun)
+        runs.push_back(begin);
+    std::atomic<bool> outOfMemory = false;
+    std::vector<JsonText> texts = QtConcurrent::blockingMapped<std::vector<JsonText>>(runs, [&](std::size_t begin) {
+        const std::size_t end = std::min(begin + kCandidatesPerRun, candidates.size());
+        JsonText text;
+        try {
+            text.reserve(qsizetype(end - begin) * kCandidateLength);
+            for (std::size_t i = begin; i < end; ++i) {
+                if (i > begin)
+                    text.append(",\n");
+                Candidate(text, *candidates[i]);
+            }
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
+        }
+        return text;
+    });
+    // On the caller's thread, where saving can refuse.
+    if (outOfMemory)
+        throw std::bad_alloc();
+    return JsonLongArray(std::move(texts));
 }
 
 JsonText PocketResults(const CCase& source)
@@ -165,5 +258,10 @@ JsonText SearchResults(const CCase& source)
 
 JsonText FillWallResults(const CAntei& antei)
 {
-    return antei.IsJudged() ? Result(Stability(antei)) : JsonText();
+    if (!antei.IsJudged())
+        return {};
+    JsonText text;
+    Line line(text);
+    line.Item(true, [&] { Stability(line, StabilityFigures::Of(antei)); });
+    return text;
 }

@@ -1,6 +1,7 @@
 #include "core/model/CaseArray.h"
 
 #include "core/model/Design.h"
+#include "core/model/Problem.h"
 #include "core/wall/CalcRet.h"
 
 namespace {
@@ -43,6 +44,14 @@ CCase* CCaseArray::NewCase()
 
 CCase* CCaseArray::CopyCase(int i)
 {
+    const CCase& source = *GetCase(i);
+    if (const QString problem =
+            source.DesignLimitProblem(source.GetCalcRetCount(), false,
+                                      "不要なケースを削除するか、範囲を狭くして計算し直してから複写してください。");
+        !problem.isEmpty()) {
+        ReportProblem(problem);
+        return nullptr;
+    }
     auto copy = std::make_unique<CCase>(*GetCase(i));
     copy->SetName(UnusedName(*this, [&](int n) {
         const QString ending = n == 1 ? QString("のコピー") : QString("のコピー%1").arg(n);

@@ -26,7 +26,8 @@ public:
 
     // Both put the new case last, under a name that no other has, and make it the active one.
     CCase* NewCase();
-    // The copy has the results too, but no place in the comparison table.
+    // The copy has the results too, but no place in the comparison table. None, with the reason reported, when its
+    // candidates would take the design over its limit.
     CCase* CopyCase(int i);
     // Its entries leave the comparison table. An empty case takes the place of the only one.
     void DeleteCase(int i);

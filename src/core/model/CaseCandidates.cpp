@@ -1,5 +1,7 @@
 // The list of a case's candidates: which are shown, in which order, and what goes when they go.
+#include "core/model/Design.h"
 #include "core/model/Inputs.h"
+#include "core/numbers/Format.h"
 #include "core/wall/CalcRet.h"
 
 #include <QDir>
@@ -122,6 +124,37 @@ void CCase::Reorder(const std::vector<int>& order)
         m_nSelCalcRet = newIndexOfOld[m_nSelCalcRet];
     if (const int caseNo = GetCaseNo(); caseNo >= 0)
         m_pDesign->m_Compare.OnCandidatesMoved(caseNo, newIndexOfOld);
+}
+
+namespace {
+// About what a candidate keeps: the lines across the section that it is drawn with grow with the ground.
+double BytesPerCandidate(const CCase& source)
+{
+    constexpr double kFixed = 9000, kPerGroundPoint = 40;
+    return kFixed + kPerGroundPoint * double(source.GetShapePoints(SHAPE_GROUND).size());
+}
+} // namespace
+
+QString CCase::DesignLimitProblem(double added, bool replacing, const QString& remedy) const
+{
+    double count = added, bytes = added * BytesPerCandidate(*this);
+    for (const auto& each : GetDesign().m_Cases) {
+        if (each.get() != this || !replacing) {
+            count += each->GetCalcRetCount();
+            bytes += each->GetCalcRetCount() * BytesPerCandidate(*each);
+        }
+    }
+    if (count > kMostCandidatesOfDesign) {
+        return QString("候補が全ケースで %1 件になり、上限の %2 件を超えます。")
+                   .arg(WithCommas(count), WithCommas(kMostCandidatesOfDesign)) +
+               remedy;
+    }
+    if (bytes > kMostCandidateBytesOfDesign) {
+        return QString("全ケースの候補が持つ計算結果が約 %1 MB になり、上限の %2 MB を超えます。")
+                   .arg(WithCommas(std::ceil(bytes / 1.0e6)), WithCommas(kMostCandidateBytesOfDesign / 1.0e6)) +
+               remedy + "地形の点が多いほど、候補1件の計算結果は大きくなります。";
+    }
+    return {};
 }
 
 void CCase::ReplaceCandidates(Candidates candidates)

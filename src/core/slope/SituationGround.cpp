@@ -34,7 +34,7 @@ PlanShape Works(const CCase& source, const CCalcRet& exam, int situation)
             plan.parts.emplace_back(outline, prop, kubun);
     };
     for (const WallPart& part : geometry.parts)
-        add(part.polygon, MaterialOf(part, exam.m_Property), SOU_WALL);
+        add(part.polygon, MaterialOf(part, exam.Property()), SOU_WALL);
 
     const auto wedgeSoil = [&fill = source.m_CalcCond](const QString& name, COLORREF colour) {
         return Material(name, fill.m_strSoil, colour, fill.m_dGamma, fill.m_dC, fill.m_dPhi);

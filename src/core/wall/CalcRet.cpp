@@ -2,6 +2,7 @@
 #include "core/wall/CalcRet.h"
 
 #include "core/cost/Cost.h"
+#include "core/wall/WallInput.h"
 
 #include <numeric>
 #include <ranges>
@@ -41,6 +42,35 @@ bool HasResults(const auto& sections, int kase)
 }
 
 } // namespace
+
+namespace {
+const WallInput& InputOf(const std::shared_ptr<const WallInput>& input)
+{
+    static const WallInput kNone;
+    return input ? *input : kNone;
+}
+} // namespace
+
+const CProperty& CCalcRet::Property() const
+{
+    return InputOf(m_pInput).constants;
+}
+
+const CCalcCond& CCalcRet::CalcCond() const
+{
+    return InputOf(m_pInput).earth;
+}
+
+const std::array<CKajuCond, 2>& CCalcRet::KajuCond() const
+{
+    return InputOf(m_pInput).loads;
+}
+
+const Points& CCalcRet::JumpLine() const
+{
+    static const Points kNone;
+    return IsPlaced() && HasValue(m_dFenceH) ? InputOf(m_pInput).jumpLine : kNone;
+}
 
 void CCalcRet::SetForm(const CForm& form)
 {

@@ -9,11 +9,14 @@
 #include "core/wall/Held.h"
 #include "core/wall/ImpactRet.h"
 #include "core/wall/WallGeometry.h"
+#include "core/wall/WallResult.h"
 
+#include <memory>
 #include <tuple>
 
 class CCase;
 class ViewInf;
+struct WallInput;
 
 class CCalcRet
 {
@@ -40,9 +43,14 @@ public:
     bool m_bTaiseki = false;
     bool m_bJisin = false;
     bool m_bImpact = false;
-    CProperty m_Property;
-    CCalcCond m_CalcCond;                // without cohesion when the impact is studied
-    std::array<CKajuCond, 2> m_KajuCond; // normal, seismic
+    // The conditions, which the candidates of a trial share: a long trial has many.
+    std::shared_ptr<const WallInput> m_pInput;
+    const CProperty& Property() const;
+    const CCalcCond& CalcCond() const;                // without cohesion when the impact is studied
+    const std::array<CKajuCond, 2>& KajuCond() const; // normal, seismic
+    // The path of falling rock across the section, from left to right, which all candidates share; empty when the
+    // fence is not studied or the wall has no place.
+    const Points& JumpLine() const;
 
     // Its place. A wall that cannot be placed has no other results.
     int m_nJudgeHaiti = HANTEI_NONE;
@@ -58,7 +66,7 @@ public:
     double m_dPocketV = NO_VALUE; // pocket capacity Vp: the area of the deposit of load case 1
 
     // By load case, and by check position; all are always there
-    std::array<Held<CAntei>, LOADCASE_COUNT> m_pAntei;
+    std::array<WallResult, LOADCASE_COUNT> m_pAntei;
     CImpactRet m_ImpactRet;
     std::array<Held<CDanmenSyousa>, 3> m_pTatekabe;
     std::array<Held<CDanmenSyousa>, 2> m_pTumasaki;
@@ -87,12 +95,12 @@ public:
 
     // Whether the design model studies the load case.
     bool IsStudied(int kase) const;
-    const CKajuCond& GetKajuCond(int kase) const { return m_KajuCond[IsJisinCase(kase) ? 1 : 0]; }
-    double GetRequiredFs(int kase) const { return RequiredSlidingFs(m_Property, kase); }
-    double GetWarimasi(int kase) const { return StressIncrease(m_Property, kase); }
+    const CKajuCond& GetKajuCond(int kase) const { return KajuCond()[IsJisinCase(kase) ? 1 : 0]; }
+    double GetRequiredFs(int kase) const { return RequiredSlidingFs(Property(), kase); }
+    double GetWarimasi(int kase) const { return StressIncrease(Property(), kase); }
 
     // The stability verdict of one load case.
-    int GetJudgeAntei(int kase) const { return m_pAntei[kase]->m_nJudge; }
+    int GetJudgeAntei(int kase) const { return m_pAntei[kase].Verdict(); }
     // That of all: OUT when one is; else not judged when one that was due could not be computed.
     int GetJudgeCalc() const;
     // The same for the stresses of all sections, in one load case and in all.

@@ -23,8 +23,10 @@ bool Applies(const CCalcRet& candidate, int kase)
 void CheckWall(CCalcRet& candidate, const WallInput& input, const Site& site, int firstCase, int endCase)
 {
     for (int kase = firstCase; kase < endCase; ++kase) {
-        *candidate.m_pAntei[kase] =
-            Applies(candidate, kase) ? Loading(input, site, candidate.m_ImpactRet, kase).OnWall() : CAntei();
+        if (Applies(candidate, kase))
+            candidate.m_pAntei[kase] = Loading(input, site, candidate.m_ImpactRet, kase).OnWall();
+        else
+            candidate.m_pAntei[kase] = WallResult();
     }
 }
 
@@ -80,7 +82,6 @@ void CheckFence(CCalcRet& candidate, const WallInput& input, const Site& site)
     candidate.m_dFenceMinH = clearance * (input.repeat.m_bFenceHalf ? 1.5 : 1.0);
     candidate.m_nJudgeFence = VerdictOf(candidate.m_dFenceH >= candidate.m_dFenceMinH - kTiny);
     candidate.m_Geometry.fence = {foot, foot + CDPoint(0.0, candidate.m_dFenceH)};
-    candidate.m_Geometry.jumpLine = input.jumpLine;
 }
 
 void AddDeposits(CCalcRet& candidate, const WallInput& input, const Site& site)
@@ -142,20 +143,38 @@ void Complete(CCalcRet& candidate, const WallInput& input, const Site& site)
     CheckSections(candidate, input, site, sections, 0, LOADCASE_COUNT);
 }
 
-// What the sections calculate from later are copies, so neither a change of the case nor a copy of it reaches them.
-void KeepSectionVerdictsOnly(CCalcRet& candidate, const std::shared_ptr<const WallInput>& pInput)
+// A long trial cannot keep every result whole. What is calculated again later starts from copies, so neither a change
+// of the case nor a copy of it reaches them.
+void KeepFiguresOnly(CCalcRet& candidate, const std::shared_ptr<const WallInput>& pInput)
 {
-    const auto recalculate = std::make_shared<const CDanmenSyousa::Recalculate>(
-        [pInput, wall = candidate.m_Form, toe = candidate.m_Geometry.frame.toe,
-         impact = candidate.m_ImpactRet](const CDanmenSyousa& section, int kase) {
-            const Site site = PlaceWall(*pInput, wall, toe.x, toe.y);
-            const Loading loading(*pInput, site, impact, kase);
-            return section.IsTatekabe() ? loading.OnStem(section) : loading.OnToe(section, loading.OnWall());
+    struct Placed {
+        std::shared_ptr<const WallInput> input;
+        CForm wall;
+        CDPoint toe;
+        CImpactRet impact;
+    };
+    // One copy for both, since a long trial keeps many.
+    const auto placed = std::make_shared<const Placed>(
+        Placed{pInput, candidate.m_Form, candidate.m_Geometry.frame.toe, candidate.m_ImpactRet});
+    const auto reload = [placed](int kase, const auto& calculate) {
+        const Site site = PlaceWall(*placed->input, placed->wall, placed->toe.x, placed->toe.y);
+        return calculate(Loading(*placed->input, site, placed->impact, kase));
+    };
+    const auto wall = std::make_shared<const WallResult::Recalculate>(
+        [reload](int kase) { return reload(kase, [](const Loading& loading) { return loading.OnWall(); }); });
+    for (int kase = 0; kase < LOADCASE_COUNT; ++kase)
+        candidate.m_pAntei[kase].KeepFiguresOnly(kase, wall);
+
+    const auto sections =
+        std::make_shared<const CDanmenSyousa::Recalculate>([reload](const CDanmenSyousa& section, int kase) {
+            return reload(kase, [&](const Loading& loading) {
+                return section.IsTatekabe() ? loading.OnStem(section) : loading.OnToe(section, loading.OnWall());
+            });
         });
     for (CDanmenSyousa* section : candidate.m_pTatekabe)
-        section->KeepVerdictsOnly(recalculate);
+        section->KeepVerdictsOnly(sections);
     for (CDanmenSyousa* section : candidate.m_pTumasaki)
-        section->KeepVerdictsOnly(recalculate);
+        section->KeepVerdictsOnly(sections);
 }
 
 // Runs a step again for a candidate of a case. False when the candidate has no place in the case as it stands.
@@ -194,9 +213,7 @@ std::unique_ptr<CCalcRet> CalcCandidate(const std::shared_ptr<const WallInput>& 
     candidate->m_bTaiseki = input.deposit;
     candidate->m_bJisin = input.quake;
     candidate->m_bImpact = input.impact.m_bImpact;
-    candidate->m_Property = input.constants;
-    candidate->m_CalcCond = input.earth;
-    candidate->m_KajuCond = input.loads;
+    candidate->m_pInput = pInput;
 
     Site site = TryWall(*candidate, input, wall, position);
     const Steps steps = StrengtheningSteps(input.repeat, wall);
@@ -209,7 +226,7 @@ std::unique_ptr<CCalcRet> CalcCandidate(const std::shared_ptr<const WallInput>& 
         site = TryWall(*candidate, input, stronger, position);
     }
     Complete(*candidate, input, site);
-    KeepSectionVerdictsOnly(*candidate, pInput);
+    KeepFiguresOnly(*candidate, pInput);
     return candidate;
 }
 

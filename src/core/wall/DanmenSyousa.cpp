@@ -65,6 +65,8 @@ void CDanmenSyousa::SetDanAntei(int kase, const CAntei* pAntei)
 {
     m_pAntei[kase] = pAntei ? std::make_shared<const CAntei>(*pAntei) : nullptr;
     m_nHantei[kase] = pAntei ? std::optional(pAntei->m_nJudge) : std::nullopt;
+    m_dStresses[kase] = pAntei ? std::array{pAntei->m_dSigma1, pAntei->m_dSigma2, pAntei->m_dTau}
+                               : std::array{NO_VALUE, NO_VALUE, NO_VALUE};
 }
 
 void CDanmenSyousa::KeepVerdictsOnly(std::shared_ptr<const Recalculate> recalculate)

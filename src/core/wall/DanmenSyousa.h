@@ -37,6 +37,8 @@ public:
     void SetDanAntei(int kase, const CAntei* pAntei);
     // The verdict of its stresses; none when the section was not due in the load case.
     std::optional<int> GetHantei(int kase) const { return m_nHantei[kase]; }
+    // σ1, σ2 and τ of the result, which the file keeps for every candidate; these never calculate.
+    const std::array<double, 3>& GetStresses(int kase) const { return m_dStresses[kase]; }
 
     // Section results would be two thirds of a long list's memory, and few are ever looked at. So a trial keeps only
     // their verdicts, and GetDanAntei calculates a result again when it is first asked for, on the caller's thread.
@@ -53,6 +55,7 @@ private:
     double m_dSepa = NO_VALUE;
     double m_dOverhang = 0.0;
     std::array<std::optional<int>, LOADCASE_COUNT> m_nHantei;
+    std::array<std::array<double, 3>, LOADCASE_COUNT> m_dStresses{};
     std::shared_ptr<const Recalculate> m_pRecalculate;
     mutable std::array<std::shared_ptr<const CAntei>, LOADCASE_COUNT> m_pAntei;
 };

@@ -8,6 +8,9 @@
 #include "core/wall/Candidate.h"
 #include "core/wall/Checks.h"
 
+#include <atomic>
+#include <new>
+
 namespace {
 
 constexpr double kMostCandidates = 20000;
@@ -119,17 +122,34 @@ bool CCase::AddCalcResultData()
     const Grid grid = MakeGrid(repeat, wall);
     if (const QString problem = GridProblem(grid, repeat, wall); !problem.isEmpty())
         return ReportProblem(problem);
+    if (const QString problem = DesignLimitProblem(
+            grid.Count(), true, "このケースか他のケースの範囲を狭くするか、ピッチを大きくしてください。");
+        !problem.isEmpty())
+        return ReportProblem(problem);
 
     const auto input = std::make_shared<const WallInput>(WallInput::Of(*this, repeat));
     const CostEstimator estimator(*this);
     Candidates candidates(std::size_t(grid.Count()));
+    // Memory can run out within the limits too, while other programs hold it. The case then keeps what it had.
+    std::atomic<bool> outOfMemory = false;
     const auto calculate = [&](std::size_t begin, std::size_t end) {
-        for (std::size_t i = begin; i < end; ++i) {
-            candidates[i] = CalcGridPoint(input, wall, grid, int(i));
-            estimator.Estimate(*candidates[i]);
+        try {
+            for (std::size_t i = begin; i < end && !outOfMemory; ++i) {
+                candidates[i] = CalcGridPoint(input, wall, grid, int(i));
+                estimator.Estimate(*candidates[i]);
+            }
+        } catch (const std::bad_alloc&) {
+            outOfMemory = true;
         }
     };
-    if (!ParallelFor("トライアル計算", candidates.size(), kCandidatesPerRun, calculate))
+    const bool done = ParallelFor("トライアル計算", candidates.size(), kCandidatesPerRun, calculate);
+    if (outOfMemory) {
+        Candidates().swap(candidates);
+        return ReportProblem(
+            "メモリが足りないため、トライアル計算を続けられません。範囲を狭くするか、ピッチを大きくするか、"
+            "他のプログラムを終了してください。");
+    }
+    if (!done)
         return false;
 
     m_Repeat = repeat;

@@ -56,8 +56,7 @@ struct WallGeometry {
     // The free surface of each deposit, from the wall outward.
     Points depositSurface[LOADCASE_COUNT];
 
-    Points fence;    // its foot on the back of the crest, and its top
-    Points jumpLine; // the path of falling rock, from left to right
+    Points fence; // its foot on the back of the crest, and its top
 
     // The cut as a polyline from the heel to daylight.
     Points CutLine() const;

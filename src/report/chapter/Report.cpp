@@ -19,7 +19,7 @@ ReportSwitches ReportSwitches::Of(const ReportSource& report)
 {
     const auto& range = report.repeat.m_dZoukyou[std::clamp(report.repeat.m_nZoukyou, 0, 3)];
     return {.earthPressure = report.form.GetActiveYohekiKind() != YOHEKI_FACING,
-            .normalLoads = HasNamedLoad(report.exam.m_KajuCond[0]),
+            .normalLoads = HasNamedLoad(report.exam.KajuCond()[0]),
             .strengthening = HasValues(range[CRepeat::kFrom], range[CRepeat::kTo], range[CRepeat::kPitch]),
             .fence = report.repeat.m_bFence};
 }
@@ -47,7 +47,7 @@ void CStageManage::SetInsatuReport()
     const ReportSource report{.source = *m_pCase,
                               .exam = *exam,
                               .form = *m_pCase->m_FormCond.GetActiveForm(),
-                              .constants = exam->m_Property,
+                              .constants = exam->Property(),
                               .repeat = m_pCase->m_RepeatCalc,
                               .candidates = m_pCase->GetCalcRetCount()};
 

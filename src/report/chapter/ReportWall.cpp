@@ -105,7 +105,7 @@ void PrintExcavation(CStageManage& job, const ReportSource& report)
 
 void PrintEarthPressure(CStageManage& job, const ReportSource& report)
 {
-    const CCalcCond& earth = report.exam.m_CalcCond;
+    const CCalcCond& earth = report.exam.CalcCond();
     const Sheet sheet(job, "Report_3_Doatu.qfm");
     sheet[80] = earth.m_strSoil;
     sheet.Put(81, {NIn(earth.m_dGamma, 4, 60), NIn(earth.m_dC, 4, 60), NIn(earth.m_dPhi, 4, 60)});
@@ -145,7 +145,7 @@ void PrintCollapse(CStageManage& job, const ReportSource& report)
 void PrintDesignConditions(CStageManage& job, const ReportSource& report)
 {
     const CCalcRet& exam = report.exam;
-    const CCalcCond& earth = exam.m_CalcCond;
+    const CCalcCond& earth = exam.CalcCond();
     const bool standardFriction = report.constants.m_nDeltaMode == 0;
     const Sheet sheet(job, "Report_3_Doatu.qfm");
     sheet[100] = exam.m_bTaiseki ? EnteredNum(earth.m_dBeta[0], 0) : kDash.toString();
@@ -167,20 +167,20 @@ void PrintLoads(CStageManage& job, const ReportSource& report)
 {
     const CCalcRet& exam = report.exam;
     const Sheet sheet(job, "Report_3_Doatu.qfm");
-    const bool normal = HasNamedLoad(exam.m_KajuCond[0]);
-    const bool quake = exam.m_bJisin && HasNamedLoad(exam.m_KajuCond[1]);
+    const bool normal = HasNamedLoad(exam.KajuCond()[0]);
+    const bool quake = exam.m_bJisin && HasNamedLoad(exam.KajuCond()[1]);
     // The heading of the loads comes before whichever table comes first.
     if (normal || quake)
         sheet.Emit(8);
     if (normal) {
         sheet[115] = "（常時）";
-        PutLoads(sheet, exam.m_KajuCond[0]);
+        PutLoads(sheet, exam.KajuCond()[0]);
         sheet.Emit(9);
         sheet.Emit(10);
     }
     if (quake) {
         sheet[115] = "（地震時）";
-        PutLoads(sheet, exam.m_KajuCond[1]);
+        PutLoads(sheet, exam.KajuCond()[1]);
         sheet.Emit(9);
         sheet.Emit(10);
         sheet.BreakPage();

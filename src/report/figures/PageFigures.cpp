@@ -230,7 +230,7 @@ void CStageManage::GaitekiDraw(ViewInf* pVif, int nGaiteki)
     // Without a candidate the slope carries the case's own surcharges, which the figure must not leave out.
     const bool quake = situation == kEarthquake;
     const CCalcRet* pRet = m_pCase->GetActiveCalcResult();
-    const CKajuCond& loads = (pRet ? pRet->m_KajuCond : m_pCase->m_KajuCond)[quake];
+    const CKajuCond& loads = (pRet ? pRet->KajuCond() : m_pCase->m_KajuCond)[quake];
     loads.DrawOn(sketch, *ground, quake ? kQuakeLoadColour : kNormalLoadColour, quake ? 8 : 5);
 
     if (existing)

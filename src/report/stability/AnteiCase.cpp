@@ -8,7 +8,7 @@ AnteiCase AnteiCase::Examined(const CCase& source, int kase)
     CKajuCond loads = ret.GetKajuCond(kase);
     if (IsImpactCase(kase) && !source.m_ImpactCalc.m_bJoujiKaju)
         loads.m_TopKaju = {};
-    return {kase, *ret.m_pAntei[kase], ret.m_Form, ret.m_Property, ret.m_CalcCond, loads, &ret, &source.m_ImpactCalc};
+    return {kase, *ret.m_pAntei[kase], ret.m_Form, ret.Property(), ret.CalcCond(), loads, &ret, &source.m_ImpactCalc};
 }
 
 AnteiCase AnteiCase::AtStem(int position) const

@@ -160,7 +160,7 @@ void CStageManage::SetInsatuAntei_1_I_Condition(const AnteiCase& subject)
                     EnteredNum(collapse.m_dBeta, 0), HasValue(ret.m_dFenceH) ? NBk(ret.m_dFenceH, 2) : "－"});
     sheet[183] = NBk(deposited.m_dPocketDepth, 3);
     sheet.Put(410, {EnteredNum(collapse.m_dHsm, 1), EnteredNum(collapse.m_dRhoM, 1), EnteredNum(collapse.m_dSigma, 1),
-                    EnteredNum(collapse.m_dConc, 2), EnteredNum(ret.m_Property.m_dG, 2), EnteredNum(collapse.m_dFb, 3),
+                    EnteredNum(collapse.m_dConc, 2), EnteredNum(ret.Property().m_dG, 2), EnteredNum(collapse.m_dFb, 3),
                     EnteredNum(collapse.m_dAlpha, 1), NBk(force.m_dImpactCond1, 1), NBk(force.m_dImpactCond2, 1)});
     // Leaning walls with a head take the collapsed soil on the vertical through the back of the crest.
     const bool vertical = number == 3 || number == 4;

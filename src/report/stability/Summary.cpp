@@ -17,8 +17,8 @@ void CStageManage::SetInsatuAntei_Main()
     if (!pRet)
         return;
     const CCalcRet& ret = *pRet;
-    const CCalcCond& earth = ret.m_CalcCond;
-    const CProperty& constants = ret.m_Property;
+    const CCalcCond& earth = ret.CalcCond();
+    const CProperty& constants = ret.Property();
     const auto result = [&](int kase) -> const CAntei& { return *ret.m_pAntei[kase]; };
     const bool cut = earth.m_nDoatuKind == CCalcCond::kCut;
     const int kind = ret.m_Form.GetActiveYohekiKind();

@@ -2,6 +2,9 @@
 #include "Walls.h"
 #include "core/model/Progress.h"
 
+#include <fstream>
+#include <sys/resource.h>
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -21,6 +24,21 @@ void FixBase(CCase& source, double y)
 {
     source.m_Repeat.m_nMethod = CRepeat::kBestPosition;
     source.m_Repeat.m_dYFrom = y;
+}
+
+// Candidates held by another case count toward the limits of the whole design, whatever they are; the more points its
+// ground has, the more memory each of them is taken to hold.
+void KeepCandidatesInAnotherCase(CCase& source, int count, int groundPoints = 2)
+{
+    Candidates candidates(count);
+    for (auto& candidate : candidates)
+        candidate = std::make_unique<CCalcRet>();
+    CCase& other = *source.GetDesign().m_Cases.NewCase();
+    Points ground;
+    for (int i = 0; i < groundPoints; ++i)
+        ground.push_back({i * 0.1, (i % 2) * 0.01});
+    other.SetShapePoints(SHAPE_GROUND, ground);
+    other.ReplaceCandidates(std::move(candidates));
 }
 
 } // namespace
@@ -48,7 +66,9 @@ TEST(WallTrial, BadInputIsRefusedByNameAndKeepsTheCandidates)
         {[](CCase& c) { c.m_Impact.m_nVWMethod = 1; }, "崩壊幅"},
         {[](CCase& c) { c.GetDesign().m_Property.m_dFsJisin = NO_VALUE; }, "地震時の安全率"},
         {[](CCase& c) { c.m_Repeat.m_dXPitch = 0; }, "ピッチ"},
-        {[](CCase& c) { c.m_Repeat.m_dXTo = 406, c.m_Repeat.m_dXPitch = 0.1; }, "20,005"}};
+        {[](CCase& c) { c.m_Repeat.m_dXTo = 406, c.m_Repeat.m_dXPitch = 0.1; }, "20,005"},
+        {[](CCase& c) { KeepCandidatesInAnotherCase(c, 39'981); }, "全ケースで 40,001 件になり、上限の 40,000 件"},
+        {[](CCase& c) { KeepCandidatesInAnotherCase(c, 10'000, 3'000); }, "MB になり、上限の 1,000 MB"}};
     for (const auto& [change, reason] : cases) {
         Trial trial("catch-wall");
         ASSERT_TRUE(trial.Run());
@@ -56,6 +76,21 @@ TEST(WallTrial, BadInputIsRefusedByNameAndKeepsTheCandidates)
         EXPECT_FALSE(trial.Run()) << reason;
         EXPECT_THAT(trial.reason.toStdString(), HasSubstr(reason));
         EXPECT_EQ(trial.input.GetCalcRetCount(), 20) << reason;
+    }
+}
+
+// A copy of a case brings its candidates along, which count toward the same limit as a trial's.
+TEST(WallTrial, ACopyOfACaseKeepsTheDesignWithinItsLimit)
+{
+    for (const auto& [others, copied] : {std::pair(39'960, true), std::pair(39'961, false)}) {
+        Trial trial("catch-wall");
+        ASSERT_TRUE(trial.Run());
+        KeepCandidatesInAnotherCase(trial.input, others);
+        CCaseArray& cases = trial.design->m_Cases;
+        const ProblemSink sink([&](const QString& text) { trial.reason = text; });
+        EXPECT_EQ(cases.CopyCase(0) != nullptr, copied) << others;
+        EXPECT_EQ(cases.GetSize(), copied ? 3 : 2);
+        EXPECT_EQ(trial.reason.contains("上限の 40,000 件"), !copied) << trial.reason.toStdString();
     }
 }
 
@@ -252,4 +287,68 @@ TEST(WallTrial, AStemSectionAtTheHeadsUndersideTakesTheSoilOnTheHeadsBack)
     EXPECT_EQ(result.m_Doatu.bData, 1);
     EXPECT_NEAR(result.m_Doatu.dX, joint.GetDanForm()->m_dB2, 1e-9);
     EXPECT_EQ(result.m_dA, joint.GetWidth());
+}
+
+// A trial lets the whole results go and keeps their figures; what is calculated again must be what the trial found,
+// strengthened walls and impact cases included.
+TEST(WallTrial, AResultCalculatedAgainIsTheOneThatTheTrialFound)
+{
+    Trial trial("catch-wall");
+    trial.input.m_Repeat.m_nZoukyou = CRepeat::kCrestWidth;
+    trial.input.m_Repeat.m_dZoukyou[CRepeat::kCrestWidth] = {0.6, 1.5, 0.3};
+    ASSERT_TRUE(trial.Run());
+    const auto stresses = [](const CAntei& result) {
+        return std::array{result.m_dSigma1, result.m_dSigma2, result.m_dTau};
+    };
+    int judged = 0, sections = 0, strengthened = 0;
+    for (const auto& kept : trial.input.m_CalcRetArray) {
+        const CCalcRet copy = *kept; // a copy calculates for itself
+        strengthened += copy.m_dB1 > 0.6;
+        for (int kase = 0; kase < LOADCASE_COUNT; ++kase) {
+            const StabilityFigures figures = kept->m_pAntei[kase].Figures();
+            const StabilityFigures again = StabilityFigures::Of(*copy.m_pAntei[kase]);
+            judged += figures.verdict != HANTEI_NONE;
+            EXPECT_EQ(figures, again) << copy.m_nTrialNo << " " << kase;
+            EXPECT_EQ(copy.m_pAntei[kase].Verdict(), figures.verdict);
+            for (const CDanmenSyousa* section : copy.m_pTatekabe) {
+                if (!section->CheckCalcData(kase))
+                    continue;
+                ++sections;
+                EXPECT_EQ(stresses(*section->GetDanAntei(kase)), section->GetStresses(kase)) << copy.m_nTrialNo;
+            }
+        }
+    }
+    EXPECT_GT(judged, 40);
+    EXPECT_GT(sections, 40);
+    EXPECT_GT(strengthened, 0);
+}
+
+// Memory that runs out within the limits, here because the process may have no more, ends the trial with a message
+// and leaves the case as it was.
+TEST(WallTrial, RunningOutOfMemoryIsRefusedAndKeepsTheCandidates)
+{
+    Trial trial("catch-wall");
+    ASSERT_TRUE(trial.Run());
+    const CCalcRet* before = trial.input.GetCalcRet(0);
+    trial.input.m_Repeat.m_dXFrom = 1, trial.input.m_Repeat.m_dXTo = 20, trial.input.m_Repeat.m_dXPitch = 0.1;
+    trial.input.m_Repeat.m_dHTo = 12, trial.input.m_Repeat.m_dHPitch = 0.1;
+
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &limit), 0);
+    const rlimit saved = limit;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line) && !line.starts_with("VmSize:")) {
+    }
+    limit.rlim_cur = std::stoul(line.substr(7)) * 1024 + 60'000'000; // a fraction of what the trial needs
+    SetThreadCount(1);
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+    const bool done = trial.Run();
+    setrlimit(RLIMIT_AS, &saved);
+    SetThreadCount(0);
+
+    EXPECT_FALSE(done);
+    EXPECT_THAT(trial.reason.toStdString(), HasSubstr("メモリが足りない"));
+    EXPECT_EQ(trial.input.GetCalcRet(0), before);
+    EXPECT_EQ(trial.input.GetCalcRetCount(), 20);
 }

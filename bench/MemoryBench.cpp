@@ -1,0 +1,99 @@
+// What a long trial costs to keep, to save and to open: the catch wall on a grid of 17,381 candidates. Memory is the
+// rise of the peak resident size over what the process held before, divided among the candidates.
+#include "Examples.h"
+#include "core/file/DesignFile.h"
+#include "core/model/Design.h"
+#include "core/model/Progress.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// VmHWM, after clear_refs has set it to the present size. Only Linux keeps these.
+double PeakBytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(6)) * 1024.0;
+    }
+    return 0.0;
+}
+
+double ResetPeakBytes()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return PeakBytes();
+}
+
+std::unique_ptr<CDesign> LongTrial()
+{
+    OpenedDesign opened = OpenDesign(ExamplePath("catch-wall.json"), Calculate::kNothing);
+    if (!opened.design)
+        return nullptr;
+    CCase& trial = *opened.design->m_Cases.GetCase(0);
+    trial.m_Repeat.m_dXFrom = 1.0;
+    trial.m_Repeat.m_dXTo = 20.0;
+    trial.m_Repeat.m_dXPitch = 0.1;
+    trial.m_Repeat.m_dHTo = 12.0;
+    trial.m_Repeat.m_dHPitch = 0.1;
+    return std::move(opened.design);
+}
+
+void TrialMemory(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<CDesign> design = LongTrial();
+        CCase& trial = *design->m_Cases.GetCase(0);
+        const double before = ResetPeakBytes();
+        state.ResumeTiming();
+        if (!trial.AddCalcResultData())
+            return state.SkipWithError("the trial was refused");
+        const double calculated = PeakBytes();
+        const QTemporaryDir folder;
+        if (!SaveDesign(*design, folder.filePath("long.json")).isEmpty())
+            return state.SkipWithError("the design was not saved");
+        const double count = trial.GetCalcRetCount();
+        state.counters["candidates"] = count;
+        state.counters["KB_each"] = (calculated - before) / count / 1.0e3;
+        state.counters["KB_each_saved"] = (PeakBytes() - before) / count / 1.0e3;
+    }
+}
+
+void SaveOpen(benchmark::State& state)
+{
+    SetThreadCount(int(state.range(0)));
+    std::unique_ptr<CDesign> design = LongTrial();
+    if (!design || !design->m_Cases.GetCase(0)->AddCalcResultData())
+        return state.SkipWithError("the trial was refused");
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("long.json");
+    const double count = design->m_Cases.GetCase(0)->GetCalcRetCount();
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!SaveDesign(*design, path).isEmpty())
+            return state.SkipWithError("the design was not saved");
+        const double saving = clock.nsecsElapsed() / 1.0e9;
+        clock.restart();
+        const OpenedDesign opened = OpenDesign(path);
+        if (!opened.design || opened.design->m_Cases.GetCase(0)->GetCalcRetCount() != count)
+            return state.SkipWithError("the design did not open whole");
+        state.counters["save_s"] = saving;
+        state.counters["open_s"] = clock.nsecsElapsed() / 1.0e9;
+        state.counters["file_KB_each"] = QFileInfo(path).size() / count / 1.0e3;
+    }
+    SetThreadCount(0);
+}
+
+} // namespace
+
+BENCHMARK(TrialMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveOpen)->ArgName("threads")->Arg(1)->Arg(0)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
