@@ -73,7 +73,8 @@ struct Unpacker {
     {
         const qint32 count = std::max(Count(sizeof(QPointF)), 0);
         QPolygonF points(count);
-        std::memcpy(static_cast<void*>(points.data()), at, count * sizeof(QPointF));
+        if (count > 0) // an empty polygon has no storage to copy into
+            std::memcpy(static_cast<void*>(points.data()), at, count * sizeof(QPointF));
         at += count * sizeof(QPointF);
         return points;
     }

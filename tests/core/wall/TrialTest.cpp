@@ -327,6 +327,9 @@ TEST(WallTrial, AResultCalculatedAgainIsTheOneThatTheTrialFound)
 // and leaves the case as it was.
 TEST(WallTrial, RunningOutOfMemoryIsRefusedAndKeepsTheCandidates)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "AddressSanitizer reserves its memory beforehand, out of reach of a limit of the address space";
+#endif
     Trial trial("catch-wall");
     ASSERT_TRUE(trial.Run());
     const CCalcRet* before = trial.input.GetCalcRet(0);
