@@ -93,7 +93,62 @@ void SaveOpen(benchmark::State& state)
     SetThreadCount(0);
 }
 
+// The largest design that the limits allow: two cases of 19,929 candidates each (x 1 to 22.8 by 0.1, with the heights
+// of the trial above), saved and opened again; and opened once more after its text was changed by one character, which
+// makes it calculate every candidate again.
+void LargestDesign(benchmark::State& state)
+{
+    std::unique_ptr<CDesign> design = LongTrial();
+    if (!design)
+        return state.SkipWithError("the example did not open");
+    design->m_Cases.GetCase(0)->m_Repeat.m_dXTo = 22.8;
+    design->m_Cases.CopyCase(0);
+    double count = 0;
+    for (const auto& each : design->m_Cases) {
+        if (!each->RunTrial())
+            return state.SkipWithError("a trial was refused");
+        count += each->GetCalcRetCount();
+    }
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("largest.json");
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        if (!SaveDesign(*design, path).isEmpty())
+            return state.SkipWithError("the design was not saved");
+        state.counters["save_s"] = clock.nsecsElapsed() / 1.0e9;
+        clock.restart();
+        const OpenedDesign opened = OpenDesign(path);
+        state.counters["open_s"] = clock.nsecsElapsed() / 1.0e9;
+        if (!opened.design || opened.restored != count)
+            return state.SkipWithError("the design was not made again from its file");
+
+        QFile file(path);
+        QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        file.close();
+        // The last digit of a number in the middle of the list.
+        qsizetype digit = text.size() / 2;
+        while (digit + 1 < text.size() && !(std::isdigit(uchar(text[digit])) && text[digit + 1] == ','))
+            ++digit;
+        if (digit + 1 >= text.size())
+            return state.SkipWithError("the file has no number in its middle");
+        text[digit] = text[digit] == '1' ? '2' : '1';
+        QFile edited(path);
+        if (!edited.open(QIODevice::WriteOnly) || edited.write(text) != text.size())
+            return state.SkipWithError("the file could not be changed");
+        edited.close();
+        clock.restart();
+        const OpenedDesign recalculated = OpenDesign(path);
+        state.counters["open_edited_s"] = clock.nsecsElapsed() / 1.0e9;
+        if (!recalculated.design || recalculated.restored != 0)
+            return state.SkipWithError("an edited file was trusted");
+    }
+    state.counters["candidates"] = count;
+    state.counters["file_KB_each"] = QFileInfo(path).size() / count / 1.0e3;
+}
+
 } // namespace
 
+BENCHMARK(LargestDesign)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(TrialMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveOpen)->ArgName("threads")->Arg(1)->Arg(0)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);

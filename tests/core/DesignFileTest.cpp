@@ -1,4 +1,5 @@
 // What is saved comes back, and what had been calculated is calculated again.
+#include "core/model/Progress.h"
 #include "core/wall/CalcRet.h"
 #include "support/Designs.h"
 
@@ -23,7 +24,142 @@ std::unique_ptr<CDesign> Reopened(const CDesign& design)
 {
     return DesignFrom(DesignToJson(design), Calculate::kAsSaved);
 }
+
+int CandidateCount(const CDesign& design)
+{
+    int count = 0;
+    for (const auto& each : design.m_Cases)
+        count += each->GetCalcRetCount();
+    return count;
+}
+
+// What a file saved by this program opens as, and how many of its candidates were made again from it.
+std::pair<std::unique_ptr<CDesign>, int> Opened(const QByteArray& saved)
+{
+    OpenedDesign opened = ParseDesign(saved);
+    if (!opened.design)
+        throw std::runtime_error(opened.problem.toStdString());
+    return {std::move(opened.design), opened.restored};
+}
+
+QByteArray Saved(CDesign& design)
+{
+    const QTemporaryDir folder;
+    const QString path = folder.filePath("design.json");
+    if (!SaveDesign(design, path).isEmpty())
+        throw std::runtime_error("not saved");
+    return FileContents(path);
+}
+
+// Replaces the first `from` after `after` in the text.
+QByteArray Replaced(QByteArray text, const QByteArray& after, const QByteArray& from, const QByteArray& to)
+{
+    const qsizetype at = text.indexOf(from, text.indexOf(after));
+    if (text.indexOf(after) < 0 || at < 0)
+        throw std::runtime_error("not in the text: " + from.toStdString());
+    return text.replace(at, from.size(), to);
+}
 } // namespace
+
+// A file that this program saved and nobody changed since gives its candidates back from the results it keeps, as the
+// calculation makes them: in every figure, in what is calculated again when it is looked at, and in what is saved.
+TEST(DesignFile, MakesItsOwnCandidatesAgainFromTheResultsThatItKeeps)
+{
+    const struct {
+        const char* name;
+        std::function<std::unique_ptr<CDesign>()> make;
+    } designs[] = {
+        {"impact, quake and stem sections", [] { return ExampleDesign("catch-wall"); }},
+        {"deposits, toe sections and two cases", [] { return ExampleDesign("two-plans"); }},
+        {"strengthening",
+         [] {
+             return ExampleDesign("catch-wall", {{"cases.0.trial.strengthen", R"({"item": 2, "to": 4, "pitch": 0.1})"},
+                                                 {"cases.0.trial.height", "[7, 0.5]"}});
+         }},
+        {"a list sorted and run with other ranges",
+         [] {
+             auto design = ExampleDesign("two-plans");
+             design->m_Cases.GetCase(0)->Sort(CCase::kByCost, false);
+             design->m_Cases.GetCase(0)->m_Repeat.m_dXFrom = 6.5;
+             return design;
+         }},
+        {"a finer grid",
+         [] {
+             return ExampleDesign("catch-wall", {{"cases.0.trial.x", "[4, 12, 0.25]"}});
+         }},
+    };
+    for (const auto& [name, make] : designs) {
+        SCOPED_TRACE(name);
+        const std::unique_ptr<CDesign> design = make();
+        ASSERT_GT(CandidateCount(*design), 0);
+        const CCase& first = *design->m_Cases.GetCase(0);
+        if (std::string_view(name) == "strengthening") {
+            ASSERT_TRUE(std::ranges::any_of(first.m_CalcRetArray, [](const auto& each) {
+                return each->m_nStrengthened > 0 && each->GetJudgeCalc() == HANTEI_OK;
+            }));
+        }
+        const auto [opened, restored] = Opened(Saved(*design));
+        EXPECT_EQ(restored, CandidateCount(*design));
+        EXPECT_EQ(DesignToJson(*opened).toStdString(), DesignToJson(*design).toStdString());
+
+        for (int c = 0; c < design->m_Cases.GetSize(); ++c) {
+            const CCase& made = *opened->m_Cases.GetCase(c);
+            const CCase& calculated = *design->m_Cases.GetCase(c);
+            for (int i = 0; i < calculated.GetCalcRetCount(); i += 3) {
+                const CCalcRet& again = *made.GetCalcRet(i);
+                const CCalcRet& first = *calculated.GetCalcRet(i);
+                EXPECT_EQ(again.m_Geometry.outline, first.m_Geometry.outline);
+                EXPECT_EQ(again.m_dFenceMinH, first.m_dFenceMinH);
+                EXPECT_EQ(again.IsOuryokuDue(), first.IsOuryokuDue());
+                for (int kase = 0; kase < LOADCASE_COUNT; ++kase) {
+                    // Calculated when it is first looked at, as for any long trial.
+                    EXPECT_EQ(StabilityFigures::Of(*again.m_pAntei[kase]), StabilityFigures::Of(*first.m_pAntei[kase]));
+                    EXPECT_EQ(again.m_pAntei[kase]->m_dBubunX, first.m_pAntei[kase]->m_dBubunX);
+                    for (int s = 0; s < int(first.m_pTatekabe.size()); ++s) {
+                        EXPECT_EQ(again.m_pTatekabe[s]->GetHantei(kase), first.m_pTatekabe[s]->GetHantei(kase));
+                        EXPECT_EQ(again.m_pTatekabe[s]->GetDanAntei(kase)->m_dSigma1,
+                                  first.m_pTatekabe[s]->GetDanAntei(kase)->m_dSigma1);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Only the file as this program wrote it is trusted. Whatever else opens is calculated again, so that a verdict
+// changed by hand, results of other inputs or of another program never show.
+TEST(DesignFile, CalculatesAgainAFileThatWasChanged)
+{
+    const std::unique_ptr<CDesign> design = ExampleDesign("catch-wall");
+    const QByteArray saved = Saved(*design);
+    const CCase& calculated = *design->m_Cases.GetCase(0);
+    int unstable = 0;
+    while (calculated.GetCalcRet(unstable)->GetJudgeCalc() != HANTEI_OUT)
+        ++unstable;
+    const QByteArray line = "{\"x\": " + QByteArray::number(calculated.GetCalcRet(unstable)->m_dX);
+    const QByteArray key = ",\n  \"results_check\"";
+    const QByteArray other = Saved(*ExampleDesign("two-plans"));
+    const struct {
+        const char* what;
+        QByteArray text;
+    } changed[] = {
+        {"a verdict", Replaced(Replaced(saved, line, "\"stability\": 2", "\"stability\": 1"), line, "\"verdict\": 2",
+                               "\"verdict\": 1")},
+        {"an input", Replaced(saved, "\"strata\"", "\"gamma\": 18", "\"gamma\": 19")},
+        {"no check, as in older files", saved.left(saved.lastIndexOf(key)) + "\n}\n"},
+        {"the check of another file", saved.left(saved.lastIndexOf(key)) + other.mid(other.lastIndexOf(key))},
+        {"the same text laid out otherwise", QByteArray(saved).replace(key, ", \"results_check\"")},
+    };
+    for (const auto& [what, text] : changed) {
+        SCOPED_TRACE(what);
+        const auto [opened, restored] = Opened(text);
+        EXPECT_EQ(restored, 0);
+        if (std::string_view(what) == "a verdict") {
+            EXPECT_EQ(opened->m_Cases.GetCase(0)->GetCalcRet(unstable)->GetJudgeCalc(), HANTEI_OUT);
+        }
+    }
+    EXPECT_EQ(Opened(saved).second, calculated.GetCalcRetCount());
+}
 
 TEST(DesignFile, KeepsEveryKey)
 {
@@ -78,7 +214,7 @@ TEST(DesignFile, KeepsTheListAsItWasRunSortedAndMarked)
     EXPECT_EQ(DesignFrom(DesignToJson(*design))->m_Cases.GetCase(0)->GetCalcRetCount(), 6);
 }
 
-TEST(DesignFile, NeverTrustsStoredResults)
+TEST(DesignFile, CalculatesAgainTheResultsOfAFileItDidNotSave)
 {
     const JsonEdits stored = {{"cases.0.examine", "null"}, {"cases.0.results", R"({"candidates": [{"x": 99}]})"}};
     const auto design = ExampleDesign("catch-wall", stored, Calculate::kAsSaved);
@@ -113,6 +249,27 @@ TEST(DesignFile, NamesWhatCannotBeCalculated)
         const OpenedDesign opened = ParseDesign(ExampleJson("two-plans", edits), Calculate::kEverything);
         EXPECT_TRUE(!opened.design && opened.problem.startsWith(key)) << key << " " << qPrintable(opened.problem);
     }
+}
+
+// Trials that would together go over the design's limit are refused before any of them runs.
+TEST(DesignFile, RefusesTrialsThatGoOverTheLimitTogetherBeforeAnyRuns)
+{
+    struct Titles : ProgressSink {
+        QStringList begun;
+        void Begin(const QString& title) override { begun << title; }
+        bool Advance(std::size_t, std::size_t) override { return true; }
+        void End() override {}
+    } titles;
+    QJsonObject wide = ParseJson(ExampleJson("catch-wall")).toObject()["cases"].toArray()[0].toObject();
+    wide["trial"] = ParseJson(R"({"method": 0, "x": [1, 22.8, 0.1], "height": [12, 0.1]})");
+    wide.remove("results");
+    const QByteArray each = QJsonDocument(wide).toJson();
+    const OpenedDesign opened = ParseDesign(
+        ExampleJson("catch-wall", {{"cases.0", each}, {"cases.1", each}, {"cases.2", each}}), Calculate::kEverything);
+    EXPECT_FALSE(opened.design);
+    EXPECT_TRUE(opened.problem.startsWith("cases[2].trial:")) << qPrintable(opened.problem);
+    EXPECT_TRUE(opened.problem.contains("全ケースで 59,787 件")) << qPrintable(opened.problem);
+    EXPECT_EQ(titles.begun, QStringList()) << "no calculation began";
 }
 
 TEST(DesignFile, IsWrittenWholeOrNotAtAll)

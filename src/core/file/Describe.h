@@ -53,13 +53,23 @@ struct CaseRecord {
     bool slipDone = false;
     bool searchDone = false;
 
+    int storedList = -1;    // which of the file's lists of candidates is this case's
     std::vector<int> order; // the place in the trial of each listed candidate; empty while they are not sorted
     int examine = -1;
     std::vector<CandidateNote> notes; // of candidates that are no plans
 };
 
+// The lists of candidates in a file, a line for each candidate, in the order of the text. They are read only to make
+// the candidates again, and only when the file is trusted.
+struct StoredLists {
+    bool trusted = false;
+    std::vector<std::vector<QByteArrayView>> lists;
+};
+
 struct DesignRecord {
     bool withResults = true;
+    StoredLists stored; // of the text that is being read
+    int restored = 0;   // candidates made again from it
     std::map<int, CaseRecord> cases;
     std::vector<PlanRecord> plans;
     int chosen = -1;

@@ -2,6 +2,7 @@
 #include "core/file/Describe.h"
 #include "core/file/Results.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 namespace {
@@ -184,8 +185,15 @@ Codec DescribeResults(const CCase& source, CaseRecord& record, bool withResults)
                             [&source, write, withResults] { return withResults ? write(source) : JsonText(); }};
         return When(done, numbers, isList ? "[]" : "{}");
     };
+    // The reader of the file put in place of a list the number by which it keeps the list's lines.
+    Codec candidates = result(record.trialDone, CandidateResults, true);
+    candidates.read = [read = candidates.read, &record](const Input& input) {
+        read(input);
+        const QJsonArray items = input.value.toArray();
+        record.storedList = items.size() == 1 && items[0].isDouble() ? items[0].toInt(-1) : -1;
+    };
     return Record({
-        {"candidates", result(record.trialDone, CandidateResults, true)},
+        {"candidates", candidates},
         {"pocket", result(record.pocketDone, PocketResults)},
         {"slip", result(record.slipDone, SlipResults)},
         {"search", result(record.searchDone, SearchResults)},

@@ -128,6 +128,8 @@ Codec Describe(CDesign& design, DesignRecord& record)
         {"soils", List(
                       design.m_Geology, [](CGeology& soil) { return Describe(soil); }, true)},
         {"prices", DescribePrices(design.m_Price)},
+        // Saving adds it after the text; it is of use only where it was put.
+        {"results_check", {[](const Input&) {}, [] { return JsonText(); }}},
     });
     return {[keys](const Input& input) {
                 input.ExpectObject();

@@ -7,7 +7,8 @@
 
 class CDesign;
 
-// Stored results are never trusted, so opening calculates.
+// Opening calculates again what the file had calculated. Only the candidates of a file that this program wrote and
+// nobody changed are made again from the results that it keeps, and only in what takes them their time.
 enum class Calculate {
     kNothing,
     kAsSaved,    // what had been calculated when the file was saved, and what `examine` and `plans` refer to
@@ -17,6 +18,7 @@ enum class Calculate {
 struct OpenedDesign {
     std::unique_ptr<CDesign> design; // none when the file was refused or the user cancelled
     QString problem;                 // one line that names the file, the key and the cause; empty after a cancel
+    int restored = 0;                // candidates that were made again from the results in the file
 };
 
 // Makes a new design and leaves all others alone; it is not made the current one. Calculations show their Progress.

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QtConcurrentMap>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -47,10 +48,11 @@ JsonText Enclose(char open, const Parts& parts, char close)
 } // namespace
 
 namespace {
-// Whole numbers, such as amounts of yen, are never written with an exponent.
+// Whole numbers, such as amounts of yen, are never written with an exponent, unless they are too long for the digits.
 JsonText::size_type WriteNumber(char (&digits)[40], double value)
 {
-    const auto format = value == std::round(value) ? std::chars_format::fixed : std::chars_format::general;
+    const auto format =
+        value == std::round(value) && std::abs(value) < 1.0e30 ? std::chars_format::fixed : std::chars_format::general;
     return std::to_chars(digits, std::end(digits), value + 0.0, format).ptr - digits;
 }
 } // namespace
@@ -73,40 +75,84 @@ JsonText JsonLongArray(std::vector<JsonText> runs)
         .append("\n]");
 }
 
+namespace {
+// A run of a long array in its place: after the text before it, each of its lines indented.
+struct SplicedRun {
+    JsonText text;
+    QByteArrayView indent;
+    bool first = false; // the array's first run, which the text before it begins
+    qsizetype at = 0;   // in the spliced text
+    qsizetype length = 0;
+
+    void Measure() { length = text.size() + text.count('\n') * indent.size() + (first ? 0 : 2 + indent.size()); }
+    void CopyTo(char* to) const
+    {
+        to += at;
+        const auto put = [&to](QByteArrayView part) { to = std::copy(part.begin(), part.end(), to); };
+        if (!first) {
+            put(",\n");
+            put(indent);
+        }
+        for (qsizetype start = 0, end = 0; end >= 0; start = end + 1) {
+            end = text.indexOf('\n', start);
+            put(QByteArrayView(text).sliced(start, (end < 0 ? text.size() : end) - start));
+            if (end >= 0) {
+                put("\n");
+                put(indent);
+            }
+        }
+    }
+};
+} // namespace
+
+// The runs are measured, and then copied into place, side by side: a long trial's list is most of the text.
 QByteArray JsonSpliced(const QByteArray& text)
 {
     if (longArrays.empty())
         return text;
-    qsizetype length = text.size();
-    for (const auto& runs : longArrays) {
-        for (const JsonText& run : runs)
-            length += run.size() + (run.count('\n') + 2) * 16; // room for the indentation
-    }
-    QByteArray spliced;
-    spliced.reserve(length);
+    std::vector<SplicedRun> runs;
+    std::vector<std::pair<qsizetype, qsizetype>> between; // the stretches of the text around the runs
     qsizetype done = 0;
     for (qsizetype mark = text.indexOf(kMark); mark >= 0; mark = text.indexOf(kMark, done)) {
         const qsizetype lineStart = text.lastIndexOf('\n', mark) + 1;
-        const QByteArray indent = text.sliced(lineStart, mark - lineStart);
+        const QByteArrayView indent = QByteArrayView(text).sliced(lineStart, mark - lineStart);
         const qsizetype end = text.indexOf(kMark, mark + 1);
-        spliced.append(text.constData() + done, mark - done);
-        std::vector<JsonText>& runs = longArrays[text.sliced(mark + 1, end - mark - 1).toULongLong()];
-        for (std::size_t i = 0; i < runs.size(); ++i) {
-            JsonText run = std::exchange(runs[i], {});
-            if (i > 0)
-                spliced.append(",\n").append(indent);
-            qsizetype start = 0;
-            for (qsizetype lineEnd = 0; lineEnd >= 0; start = lineEnd + 1) {
-                lineEnd = run.indexOf('\n', start);
-                if (start > 0)
-                    spliced.append('\n').append(indent);
-                spliced.append(run.constData() + start, (lineEnd < 0 ? run.size() : lineEnd) - start);
-            }
-        }
+        between.emplace_back(done, mark);
+        std::vector<JsonText>& array = longArrays[text.sliced(mark + 1, end - mark - 1).toULongLong()];
+        for (std::size_t i = 0; i < array.size(); ++i)
+            runs.push_back({std::exchange(array[i], {}), indent, i == 0});
+        runs.back().at = -qsizetype(between.size()); // the run after which the next stretch comes
         done = end + 1;
     }
     longArrays.clear();
-    return spliced.append(text.constData() + done, text.size() - done);
+    between.emplace_back(done, text.size());
+
+    QtConcurrent::blockingMap(runs, [](SplicedRun& run) { run.Measure(); });
+    // Where each stretch and each run goes.
+    std::vector<qsizetype> stretchAt;
+    qsizetype length = 0;
+    std::size_t stretch = 0;
+    const auto place = [&] {
+        stretchAt.push_back(length);
+        length += between[stretch].second - between[stretch].first;
+        ++stretch;
+    };
+    place();
+    for (SplicedRun& run : runs) {
+        const bool last = run.at < 0;
+        run.at = length;
+        length += run.length;
+        if (last)
+            place();
+    }
+    // With room for what saving adds at its end.
+    QByteArray spliced;
+    spliced.reserve(length + 256);
+    spliced.resize(length);
+    for (std::size_t i = 0; i < between.size(); ++i)
+        std::copy(text.begin() + between[i].first, text.begin() + between[i].second, spliced.data() + stretchAt[i]);
+    QtConcurrent::blockingMap(runs, [&spliced](const SplicedRun& run) { run.CopyTo(spliced.data()); });
+    return spliced;
 }
 
 JsonText JsonNumber(double value)
@@ -115,6 +161,15 @@ JsonText JsonNumber(double value)
         return {};
     char digits[40];
     return JsonText(digits, WriteNumber(digits, value));
+}
+
+void AppendJsonNumber(std::string& text, double value)
+{
+    char digits[40];
+    if (HasValue(value))
+        text.append(digits, WriteNumber(digits, value));
+    else
+        text.append("null");
 }
 
 void AppendJsonNumber(JsonText& text, double value)

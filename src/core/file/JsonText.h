@@ -2,6 +2,8 @@
 // for a value that is not there: an object leaves its key out, an array writes null.
 #pragma once
 
+#include <string>
+
 #include <QByteArray>
 #include <QString>
 #include <utility>
@@ -16,6 +18,7 @@ using JsonMembers = std::vector<std::pair<QByteArray, JsonText>>;
 JsonText JsonNumber(double value);
 // The same at the end of a text, with null for a missing value.
 void AppendJsonNumber(JsonText& text, double value);
+void AppendJsonNumber(std::string& text, double value);
 JsonText JsonString(const QString& text);
 JsonText JsonArray(const std::vector<JsonText>& items);
 // Nothing when none of its members is there.

@@ -1,9 +1,13 @@
 // What a file says of calculations and candidates: gathered from a design for saving, and replayed on one that was
 // read.
 #include "core/file/Describe.h"
+#include "core/file/Results.h"
 #include "core/numbers/Rounding.h"
 #include "core/wall/CalcRet.h"
 
+#include <QtConcurrentMap>
+#include <atomic>
+#include <map>
 #include <numeric>
 #include <ranges>
 
@@ -80,17 +84,95 @@ void TakeNote(CCalcRet& candidate, const CandidateNote& note)
     candidate.m_strComment = note.comment;
 }
 
-bool RunTrial(CCase& source, const Input& input)
+bool RunTrial(CCase& source, const Input& input, const StoredTrial* stored = nullptr)
 {
-    return RunOrRefuse(input, [&] { return source.RunTrial(); });
+    return RunOrRefuse(input, [&] { return source.RunTrial(stored); });
 }
 
-bool RestoreCandidates(CCase& source, const CaseRecord& record, const Input& input)
+// Calls `each` for 0 to count − 1, on all cores.
+void ForEachIndex(std::size_t count, const std::function<void(std::size_t)>& each)
+{
+    constexpr std::size_t kRun = 64;
+    std::vector<std::size_t> runs;
+    for (std::size_t begin = 0; begin < count; begin += kRun)
+        runs.push_back(begin);
+    QtConcurrent::blockingMap(runs, [&](std::size_t begin) {
+        for (std::size_t i = begin; i < std::min(begin + kRun, count); ++i)
+            each(i);
+    });
+}
+
+// Where each line of a list stands in the trial's grid; none when the order is not one of them all.
+std::optional<std::vector<int>> GridPlaces(std::size_t lines, const std::vector<int>& order)
+{
+    std::vector<int> places(lines);
+    std::iota(places.begin(), places.end(), 0);
+    if (order.empty())
+        return places;
+    std::vector<int> sorted = order;
+    std::ranges::sort(sorted);
+    if (sorted != places)
+        return std::nullopt;
+    return order;
+}
+
+// The candidates that a list keeps, in the order of the grid; none when a line cannot be read.
+std::optional<StoredTrial> ReadStoredTrial(const std::vector<QByteArrayView>& lines, const std::vector<int>& places)
+{
+    StoredTrial trial(lines.size());
+    std::atomic<bool> readable = true;
+    ForEachIndex(lines.size(), [&](std::size_t i) {
+        if (std::optional<StoredCandidate> stored = ReadStoredCandidate(lines[i]))
+            trial[places[i]] = std::move(*stored);
+        else
+            readable = false;
+    });
+    return readable ? std::optional(std::move(trial)) : std::nullopt;
+}
+
+// Whether every candidate writes the line that the list keeps: all that was calculated again agrees with the file.
+bool SameAsStored(const CCase& source, const std::vector<QByteArrayView>& lines, const std::vector<int>& places)
+{
+    if (std::size_t(source.GetCalcRetCount()) != lines.size())
+        return false;
+    std::atomic<bool> same = true;
+    ForEachIndex(lines.size(), [&](std::size_t i) {
+        if (same && !WritesLine(*source.GetCalcRet(places[i]), lines[i]))
+            same = false;
+    });
+    return same;
+}
+
+// The trial of a trusted file's list is made again from it when that gives the candidates that the list describes;
+// otherwise it is calculated.
+bool RunStoredTrial(CCase& source, const CaseRecord& record, const StoredLists& stored, int& restored,
+                    const Input& input)
+{
+    const std::vector<QByteArrayView>* lines =
+        stored.trusted && record.storedList >= 0 && record.storedList < int(stored.lists.size())
+            ? &stored.lists[record.storedList]
+            : nullptr;
+    const std::optional<std::vector<int>> places =
+        lines && !lines->empty() ? GridPlaces(lines->size(), record.order) : std::nullopt;
+    const std::optional<StoredTrial> trial = places ? ReadStoredTrial(*lines, *places) : std::nullopt;
+    if (!trial)
+        return RunTrial(source, input);
+    if (!RunTrial(source, input, &*trial))
+        return false;
+    if (SameAsStored(source, *lines, *places)) {
+        restored += source.GetCalcRetCount();
+        return true;
+    }
+    return RunTrial(source, input);
+}
+
+bool RestoreCandidates(CCase& source, const CaseRecord& record, DesignRecord& design, const Input& input)
 {
     const CRepeat entered = source.m_Repeat;
     if (record.hasTrialAsRun)
         source.m_Repeat = source.m_RepeatCalc;
-    if (!RunTrial(source, input[record.hasTrialAsRun ? "trial_as_run" : "trial"]))
+    if (!RunStoredTrial(source, record, design.stored, design.restored,
+                        input[record.hasTrialAsRun ? "trial_as_run" : "trial"]))
         return false;
     if (record.hasTrialAsRun)
         source.m_Repeat = entered;
@@ -163,6 +245,25 @@ bool RunSlope(CCase& source, const CaseRecord& record, bool everything, const In
         return RunOrRefuse(input["search"], [&] { return source.GetStg1EnginePtr()->CalcLoop(nullptr, &source); });
     return true;
 }
+// A file whose trials would together go over the design's limits is refused before any of them runs, at the first
+// trial that goes over.
+void CheckTrialsFit(const CDesign& design, const DesignRecord& record, bool everything, const Input& file)
+{
+    std::map<const CCase*, double> counts;
+    for (const auto& [i, said] : record.cases) {
+        const CCase& source = *design.m_Cases.GetCase(i);
+        const bool restored = said.trialDone || said.examine >= 0 || !said.notes.empty() || !said.order.empty();
+        const bool runAsEntered = everything && said.hasTrial && (said.hasTrialAsRun || !restored);
+        if (!restored && !runAsEntered)
+            continue;
+        const bool asRun = said.hasTrialAsRun && !runAsEntered;
+        counts[&source] = source.CountTrialCandidates(asRun ? source.m_RepeatCalc : source.m_Repeat);
+        if (const QString problem = CCase::DesignLimitProblem(
+                design, counts, "このケースか他のケースの範囲を狭くするか、ピッチを大きくしてください。");
+            !problem.isEmpty())
+            file["cases"][i][asRun ? "trial_as_run" : "trial"].Refuse(problem);
+    }
+}
 } // namespace
 
 bool SameTrial(CRepeat a, CRepeat b, const CCase& source)
@@ -191,10 +292,12 @@ bool Replay(CDesign& design, DesignRecord& record, Calculate calculate)
     const Input file;
     for (const PlanRecord& plan : record.plans)
         record.cases[plan.caseNo].trialDone = true;
+    CheckTrialsFit(design, record, everything, file);
 
     for (const auto& [i, said] : record.cases) {
         const bool referred = said.examine >= 0 || !said.notes.empty() || !said.order.empty();
-        if ((said.trialDone || referred) && !RestoreCandidates(*design.m_Cases.GetCase(i), said, file["cases"][i]))
+        if ((said.trialDone || referred) &&
+            !RestoreCandidates(*design.m_Cases.GetCase(i), said, record, file["cases"][i]))
             return false;
     }
     RestorePlans(design, record, file["comparison"]["plans"]);

@@ -5,6 +5,7 @@
 
 #include <QtConcurrentMap>
 #include <atomic>
+#include <charconv>
 #include <new>
 #include <ranges>
 
@@ -24,10 +25,11 @@ JsonText Result(JsonMembers members)
 constexpr qsizetype kCandidateLength = 2500; // about the most that one takes, in bytes
 constexpr std::size_t kCandidatesPerRun = 1000;
 
+// Written into a std::string, whose appends cost a good deal less than those of a QByteArray.
 class Line
 {
 public:
-    explicit Line(JsonText& text) : m_text(text) {}
+    explicit Line(std::string& text) : m_text(text) {}
 
     // Every key of a result is there; null says that it has no value.
     void Number(const char* key, double value)
@@ -62,7 +64,7 @@ private:
         if (!std::exchange(m_first, false))
             m_text.append(", ");
         if (key)
-            m_text.append('"').append(key).append("\": ");
+            m_text.append(1, '"').append(key).append("\": ");
     }
 
     template <typename Members>
@@ -72,14 +74,14 @@ private:
             m_text.append("null");
             return;
         }
-        m_text.append(open);
+        m_text.push_back(open);
         m_first = true;
         members();
-        m_text.append(close);
+        m_text.push_back(close);
         m_first = false;
     }
 
-    JsonText& m_text;
+    std::string& m_text;
     bool m_first = true;
 };
 
@@ -107,7 +109,9 @@ void Stresses(Line& line, const char* key, const auto& sections, int kase)
             if (!HasValue(section->GetPos()))
                 continue;
             const std::array<double, 3>& stresses = section->GetStresses(kase);
-            line.Item(section->CheckCalcData(kase), [&] {
+            const std::optional<int> verdict = section->GetHantei(kase);
+            line.Item(verdict.has_value(), [&] {
+                line.Number("verdict", *verdict);
                 if (section->IsTatekabe()) {
                     line.Number("sigma1", stresses[0]);
                     line.Number("sigma2", stresses[1]);
@@ -124,9 +128,9 @@ void LoadCases(Line& line, const CCalcRet& candidate)
 {
     line.Array("load_cases", [&] {
         for (int kase = 0; kase < LOADCASE_COUNT; ++kase) {
-            const StabilityFigures figures = candidate.m_pAntei[kase].Figures();
-            line.Item(figures.verdict != HANTEI_NONE, [&] {
-                Stability(line, figures);
+            const WallResult& result = candidate.m_pAntei[kase];
+            line.Item(result.HasResult(), [&] {
+                Stability(line, result.Figures());
                 Stresses(line, "stem", candidate.m_pTatekabe, kase);
                 Stresses(line, "toe", candidate.m_pTumasaki, kase);
             });
@@ -149,7 +153,7 @@ void Impact(Line& line, const CImpactRet& impact)
     });
 }
 
-void Candidate(JsonText& text, const CCalcRet& candidate)
+void Candidate(std::string& text, const CCalcRet& candidate)
 {
     Line line(text);
     line.Item(true, [&] {
@@ -161,6 +165,7 @@ void Candidate(JsonText& text, const CCalcRet& candidate)
         line.Number("N1", candidate.m_dN1);
         line.Number("N2", candidate.m_dN2);
         line.Number("fence_height", candidate.m_dFenceH);
+        line.Number("strengthened", candidate.m_nStrengthened);
         line.Number("cut_height", candidate.m_dCB);
         line.Number("cut_x", candidate.m_dCutX);
         line.Number("excavation", candidate.m_dDigVol);
@@ -186,6 +191,208 @@ JsonText Factor(double fs)
 }
 } // namespace
 
+bool WritesLine(const CCalcRet& candidate, QByteArrayView line)
+{
+    thread_local std::string text;
+    text.clear();
+    Candidate(text, candidate);
+    return QByteArrayView(text.data(), qsizetype(text.size())) == line;
+}
+
+namespace {
+// Reads a line of the list as the writer above wrote it: a trusted file's list is long, and a general parser would take
+// most of the time of opening it. Anything else in it ends the reading with a failure.
+class LineReader
+{
+public:
+    explicit LineReader(QByteArrayView line) : m_at(line.begin()), m_end(line.end()) {}
+
+    bool Failed() const { return m_failed; }
+    bool AtEnd()
+    {
+        Blanks();
+        return m_at == m_end;
+    }
+
+    // Calls `member` with each key, which must read the value.
+    void Object(const std::function<void(QByteArrayView key)>& member)
+    {
+        if (!Take('{'))
+            return Fail();
+        if (Take('}'))
+            return;
+        do {
+            const QByteArrayView key = Key();
+            if (m_failed)
+                return;
+            member(key);
+        } while (!m_failed && Take(','));
+        if (!Take('}'))
+            Fail();
+    }
+    // Calls `item` with the index of each item, which must read it.
+    void Array(const std::function<void(int index)>& item)
+    {
+        if (!Take('['))
+            return Fail();
+        if (Take(']'))
+            return;
+        int index = 0;
+        do
+            item(index++);
+        while (!m_failed && Take(','));
+        if (!Take(']'))
+            Fail();
+    }
+    bool Null()
+    {
+        Blanks();
+        if (m_end - m_at < 4 || QByteArrayView(m_at, 4) != "null")
+            return false;
+        m_at += 4;
+        return true;
+    }
+    double Number()
+    {
+        if (Null())
+            return NO_VALUE;
+        double value = NO_VALUE;
+        const auto [end, error] = std::from_chars(m_at, m_end, value);
+        if (error != std::errc())
+            Fail();
+        m_at = end;
+        return value;
+    }
+    // A value that is not wanted: numbers and null are all that the list holds besides objects and arrays.
+    void Skip()
+    {
+        Blanks();
+        if (m_at == m_end)
+            return Fail();
+        if (*m_at == '{')
+            Object([this](QByteArrayView) { Skip(); });
+        else if (*m_at == '[')
+            Array([this](int) { Skip(); });
+        else
+            Number();
+    }
+
+private:
+    void Fail()
+    {
+        m_failed = true;
+        m_at = m_end;
+    }
+    void Blanks()
+    {
+        while (m_at != m_end && (*m_at == ' ' || *m_at == '\n'))
+            ++m_at;
+    }
+    bool Take(char c)
+    {
+        Blanks();
+        if (m_at == m_end || *m_at != c)
+            return false;
+        ++m_at;
+        return true;
+    }
+    QByteArrayView Key()
+    {
+        if (!Take('"'))
+            return Fail(), QByteArrayView();
+        const char* start = m_at;
+        while (m_at != m_end && *m_at != '"' && *m_at != '\\')
+            ++m_at;
+        const QByteArrayView key(start, m_at);
+        if (!Take('"') || !Take(':'))
+            Fail();
+        return key;
+    }
+
+    const char* m_at;
+    const char* m_end;
+    bool m_failed = false;
+};
+
+int VerdictOf(double value)
+{
+    return HasValue(value) && value >= HANTEI_NONE && value <= HANTEI_OUT ? int(value) : HANTEI_NONE;
+}
+
+std::optional<StabilityFigures> StoredStability(LineReader& reader, StoredCandidate& stored, int kase)
+{
+    if (reader.Null())
+        return std::nullopt;
+    StabilityFigures figures;
+    const std::pair<const char*, double StabilityFigures::*> numbers[] = {
+        {"omega", &StabilityFigures::omega}, {"P", &StabilityFigures::P},
+        {"V", &StabilityFigures::V},         {"H", &StabilityFigures::H},
+        {"Mv", &StabilityFigures::Mv},       {"Mh", &StabilityFigures::Mh},
+        {"e", &StabilityFigures::e},         {"sliding", &StabilityFigures::sliding},
+        {"q1", &StabilityFigures::q1},       {"q2", &StabilityFigures::q2}};
+    const auto sections = [&](std::vector<StoredCandidate::Section>& held, bool stem) {
+        reader.Array([&](int i) {
+            if (held.size() <= std::size_t(i))
+                held.resize(i + 1);
+            if (reader.Null())
+                return;
+            std::array<double, 3>& stresses = held[i].stresses[kase];
+            reader.Object([&](QByteArrayView key) {
+                if (key == "verdict")
+                    held[i].verdicts[kase] = VerdictOf(reader.Number());
+                else if (key == (stem ? "sigma1" : "sigma"))
+                    stresses[stem ? 0 : 1] = reader.Number();
+                else if (key == "sigma2" && stem)
+                    stresses[1] = reader.Number();
+                else if (key == "tau")
+                    stresses[2] = reader.Number();
+                else
+                    reader.Skip();
+            });
+        });
+    };
+    reader.Object([&](QByteArrayView key) {
+        if (key == "verdict")
+            return void(figures.verdict = VerdictOf(reader.Number()));
+        if (key == "stem" || key == "toe")
+            return sections(key == "stem" ? stored.stem : stored.toe, key == "stem");
+        for (const auto& [name, member] : numbers) {
+            if (key == name)
+                return void(figures.*member = reader.Number());
+        }
+        reader.Skip();
+    });
+    return figures;
+}
+} // namespace
+
+std::optional<StoredCandidate> ReadStoredCandidate(QByteArrayView line)
+{
+    LineReader reader(line);
+    StoredCandidate stored;
+    stored.strengthened = -1;
+    int loadCases = 0;
+    reader.Object([&](QByteArrayView key) {
+        if (key == "strengthened") {
+            const double step = reader.Number();
+            stored.strengthened = HasValue(step) && step >= 0 && step < 1.0e9 ? int(step) : -1;
+        } else if (key == "load_cases") {
+            reader.Array([&](int kase) {
+                if (kase < LOADCASE_COUNT)
+                    stored.loadCases[kase] = StoredStability(reader, stored, kase);
+                else
+                    reader.Skip();
+                loadCases = kase + 1;
+            });
+        } else {
+            reader.Skip();
+        }
+    });
+    if (reader.Failed() || !reader.AtEnd() || loadCases != LOADCASE_COUNT)
+        return std::nullopt;
+    return stored;
+}
+
 JsonText CandidateResults(const CCase& source)
 {
     const Candidates& candidates = source.m_CalcRetArray;
@@ -198,18 +405,19 @@ JsonText CandidateResults(const CCase& source)
     std::atomic<bool> outOfMemory = false;
     std::vector<JsonText> texts = QtConcurrent::blockingMapped<std::vector<JsonText>>(runs, [&](std::size_t begin) {
         const std::size_t end = std::min(begin + kCandidatesPerRun, candidates.size());
-        JsonText text;
         try {
-            text.reserve(qsizetype(end - begin) * kCandidateLength);
+            std::string text;
+            text.reserve((end - begin) * kCandidateLength);
             for (std::size_t i = begin; i < end; ++i) {
                 if (i > begin)
                     text.append(",\n");
                 Candidate(text, *candidates[i]);
             }
+            return JsonText(text.data(), qsizetype(text.size()));
         } catch (const std::bad_alloc&) {
             outOfMemory = true;
         }
-        return text;
+        return JsonText();
     });
     // On the caller's thread, where saving can refuse.
     if (outOfMemory)
@@ -260,8 +468,8 @@ JsonText FillWallResults(const CAntei& antei)
 {
     if (!antei.IsJudged())
         return {};
-    JsonText text;
+    std::string text;
     Line line(text);
     line.Item(true, [&] { Stability(line, StabilityFigures::Of(antei)); });
-    return text;
+    return JsonText(text.data(), qsizetype(text.size()));
 }

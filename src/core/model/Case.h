@@ -3,7 +3,11 @@
 
 #include "core/model/CaseData.h"
 
+#include <map>
+
 class CCalcRet;
+struct StoredCandidate;
+using StoredTrial = std::vector<StoredCandidate>;
 class CDesign;
 class CProperty;
 class CSliceList;
@@ -107,6 +111,9 @@ public:
     // Why the design cannot take `added` more candidates of this case, in place of its own when `replacing`, followed
     // by `remedy`; empty when it can.
     QString DesignLimitProblem(double added, bool replacing, const QString& remedy) const;
+    // The same for the cases of a design as they will be: each with the count given for it, the others as they are.
+    static QString DesignLimitProblem(const CDesign& design, const std::map<const CCase*, double>& counts,
+                                      const QString& remedy);
     QString GetMovieFileName() const;
 
     // Results never outlive their inputs (CaseStamps.cpp)
@@ -129,8 +136,9 @@ public:
     bool CheckTrialSection() const;
     // The repeat conditions, the wall's out height and the impact conditions.
     bool CheckTrialConditions() const;
-    // Both checks, then the trial. False, with the old candidates kept, when it is refused or cancelled.
-    bool RunTrial();
+    // Both checks, then the trial. False, with the old candidates kept, when it is refused or cancelled. Candidates of
+    // which a file kept the results are made again from those, when there is one for each.
+    bool RunTrial(const StoredTrial* stored = nullptr);
 
     // The wall calculations (core/wall)
 
@@ -140,7 +148,9 @@ public:
     bool CheckCalcImpact() const;
     // Makes every check, runs the trial calculation and replaces the candidates. False, with the case as it was, when
     // it is refused or cancelled.
-    bool AddCalcResultData();
+    bool AddCalcResultData(const StoredTrial* stored = nullptr);
+    // How many candidates a trial of these conditions will have.
+    double CountTrialCandidates(const CRepeat& repeat) const;
     // The x of the wall's back at a height, less that of the heel; NO_VALUE for an incomplete wall.
     double CalcPocketLine(const CForm* pForm, double pocketHeight) const;
 

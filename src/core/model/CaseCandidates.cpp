@@ -137,12 +137,19 @@ double BytesPerCandidate(const CCase& source)
 
 QString CCase::DesignLimitProblem(double added, bool replacing, const QString& remedy) const
 {
-    double count = added, bytes = added * BytesPerCandidate(*this);
-    for (const auto& each : GetDesign().m_Cases) {
-        if (each.get() != this || !replacing) {
-            count += each->GetCalcRetCount();
-            bytes += each->GetCalcRetCount() * BytesPerCandidate(*each);
-        }
+    std::map<const CCase*, double> counts{{this, added + (replacing ? 0 : GetCalcRetCount())}};
+    return DesignLimitProblem(GetDesign(), counts, remedy);
+}
+
+QString CCase::DesignLimitProblem(const CDesign& design, const std::map<const CCase*, double>& counts,
+                                  const QString& remedy)
+{
+    double count = 0, bytes = 0;
+    for (const auto& each : design.m_Cases) {
+        const auto given = counts.find(each.get());
+        const double candidates = given != counts.end() ? given->second : each->GetCalcRetCount();
+        count += candidates;
+        bytes += candidates * BytesPerCandidate(*each);
     }
     if (count > kMostCandidatesOfDesign) {
         return QString("候補が全ケースで %1 件になり、上限の %2 件を超えます。")

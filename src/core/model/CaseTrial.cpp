@@ -26,7 +26,7 @@ bool CCase::CheckTrialConditions() const
     return CheckFormTossyutu() && CheckCalcImpact();
 }
 
-bool CCase::RunTrial()
+bool CCase::RunTrial(const StoredTrial* stored)
 {
     m_Repeat.TakeForm(*m_FormCond.GetActiveForm());
     if (!CheckTrialSection() || !CheckTrialConditions())
@@ -34,5 +34,5 @@ bool CCase::RunTrial()
     SetPriceInfo();
     m_Repeat.ReplaceRange(this);
     m_Repeat.RoundRange();
-    return AddCalcResultData();
+    return AddCalcResultData(stored);
 }

@@ -4,6 +4,10 @@
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <algorithm>
 #include <atomic>
 #include <utility>
@@ -57,9 +61,22 @@ bool WorkCancelled()
     return cancelOfThisThread && cancelOfThisThread->load(std::memory_order_relaxed);
 }
 
+namespace {
+// The workers fill their heaps with many small results at once, and each time a heap grows, the system makes every
+// thread of the process wait. So heaps grow in large steps; what is not used of them is never touched.
+void GrowHeapsInLargeSteps()
+{
+#if defined(__GLIBC__)
+    static const bool once = [] { return mallopt(M_TOP_PAD, 64 << 20) == 1; }();
+    (void)once;
+#endif
+}
+} // namespace
+
 bool ParallelFor(const QString& title, std::size_t count, std::size_t chunk,
                  const std::function<void(std::size_t, std::size_t)>& body)
 {
+    GrowHeapsInLargeSteps();
     Progress progress(title);
     if (!progress.Advance(0, count))
         return false;

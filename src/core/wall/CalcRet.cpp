@@ -89,6 +89,11 @@ bool CCalcRet::IsStudied(int kase) const
     return (m_bJisin || !IsJisinCase(kase)) && (m_bTaiseki || !IsTaisekiCase(kase));
 }
 
+bool CCalcRet::IsDue(int kase) const
+{
+    return IsPlaced() && IsStudied(kase) && (!IsImpactCase(kase) || m_ImpactRet.m_nImpactState == IMPACT_COMPUTED);
+}
+
 int CCalcRet::GetJudgeCalc() const
 {
     Tally tally;

@@ -38,6 +38,7 @@ public:
     double m_dN1 = NO_VALUE;
     double m_dN2 = NO_VALUE;
     double m_dFenceH = NO_VALUE; // none when the fence is not studied
+    int m_nStrengthened = 0;     // the strengthening step of the wall; 0 is the wall as entered
 
     // What it was calculated with
     bool m_bTaiseki = false;
@@ -95,6 +96,8 @@ public:
 
     // Whether the design model studies the load case.
     bool IsStudied(int kase) const;
+    // Whether the wall is calculated in the load case: placed, studied, and for the impact cases the slope collapses.
+    bool IsDue(int kase) const;
     const CKajuCond& GetKajuCond(int kase) const { return KajuCond()[IsJisinCase(kase) ? 1 : 0]; }
     double GetRequiredFs(int kase) const { return RequiredSlidingFs(Property(), kase); }
     double GetWarimasi(int kase) const { return StressIncrease(Property(), kase); }

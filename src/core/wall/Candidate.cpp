@@ -14,16 +14,10 @@ constexpr double kRunLength = 10.0; // quantities are for this much wall
 constexpr double kLeastCutHeight = 0.001;
 constexpr std::array kStrengthened = {&CForm::m_dN1, &CForm::m_dN2, &CForm::m_dB1, &CForm::m_dW1};
 
-bool Applies(const CCalcRet& candidate, int kase)
-{
-    return candidate.IsStudied(kase) &&
-           (!IsImpactCase(kase) || candidate.m_ImpactRet.m_nImpactState == IMPACT_COMPUTED);
-}
-
 void CheckWall(CCalcRet& candidate, const WallInput& input, const Site& site, int firstCase, int endCase)
 {
     for (int kase = firstCase; kase < endCase; ++kase) {
-        if (Applies(candidate, kase))
+        if (candidate.IsDue(kase))
             candidate.m_pAntei[kase] = Loading(input, site, candidate.m_ImpactRet, kase).OnWall();
         else
             candidate.m_pAntei[kase] = WallResult();
@@ -43,12 +37,12 @@ bool CutSection(CDanmenSyousa& section, const Site& site)
     return cut;
 }
 
-void CheckSections(const CCalcRet& candidate, const WallInput& input, const Site& site,
-                   std::vector<CDanmenSyousa*> sections, int firstCase, int endCase)
+// Of the sections that lie in the wall.
+void CheckCutSections(const CCalcRet& candidate, const WallInput& input, const Site& site,
+                      const std::vector<CDanmenSyousa*>& sections, int firstCase, int endCase)
 {
-    std::erase_if(sections, [&](CDanmenSyousa* section) { return !CutSection(*section, site); });
     for (int kase = firstCase; kase < endCase && !sections.empty(); ++kase) {
-        if (!Applies(candidate, kase))
+        if (!candidate.IsDue(kase))
             continue;
         const Loading loading(input, site, candidate.m_ImpactRet, kase);
         for (CDanmenSyousa* section : sections) {
@@ -57,6 +51,13 @@ void CheckSections(const CCalcRet& candidate, const WallInput& input, const Site
             section->SetDanAntei(kase, &result);
         }
     }
+}
+
+void CheckSections(const CCalcRet& candidate, const WallInput& input, const Site& site,
+                   std::vector<CDanmenSyousa*> sections, int firstCase, int endCase)
+{
+    std::erase_if(sections, [&](CDanmenSyousa* section) { return !CutSection(*section, site); });
+    CheckCutSections(candidate, input, site, sections, firstCase, endCase);
 }
 
 std::vector<CDanmenSyousa*> NewSections(CCalcRet& candidate, const CDanmenCond& positions)
@@ -94,16 +95,16 @@ void AddDeposits(CCalcRet& candidate, const WallInput& input, const Site& site)
         }
         return deposit.area;
     };
-    if (Applies(candidate, LOADCASE_USUAL_TAISEKI))
+    if (candidate.IsDue(LOADCASE_USUAL_TAISEKI))
         candidate.m_dPocketV = add(LOADCASE_USUAL_TAISEKI, site.OutHeight(), input.earth.m_dBeta[0]);
-    if (Applies(candidate, LOADCASE_JISIN_TAISEKI))
+    if (candidate.IsDue(LOADCASE_JISIN_TAISEKI))
         add(LOADCASE_JISIN_TAISEKI, site.OutHeight(), input.earth.m_dBeta[1]);
-    if (Applies(candidate, LOADCASE_HOUKAI_TAISEKI))
+    if (candidate.IsDue(LOADCASE_HOUKAI_TAISEKI))
         add(LOADCASE_HOUKAI_TAISEKI, candidate.m_ImpactRet.m_dHd, input.impact.m_dBeta);
 }
 
-// As much as tells whether the wall is stable.
-Site TryWall(CCalcRet& candidate, const WallInput& input, const CForm& wall, const WallPosition& position)
+// The wall in its place, and the collapse of the slope above it.
+Site PlaceCandidate(CCalcRet& candidate, const WallInput& input, const CForm& wall, const WallPosition& position)
 {
     const double offset = position.xIsCrestBack && wall.IsValid() ? wall.CrestBack().x : 0.0;
     Site site = PlaceWall(input, wall, position.x - input.direction * offset, position.y);
@@ -112,22 +113,51 @@ Site TryWall(CCalcRet& candidate, const WallInput& input, const CForm& wall, con
     candidate.m_dY = site.frame.toe.y;
     candidate.m_strHaitiReason = site.problem;
     candidate.m_nJudgeHaiti = VerdictOf(site.problem.isEmpty());
-    if (candidate.IsPlaced()) {
-        candidate.m_ImpactRet = StudyCollapse(input, site, candidate.m_dFenceH);
-        CheckWall(candidate, input, site, 0, LOADCASE_COUNT);
-    } else {
-        candidate.m_ImpactRet = {};
-        candidate.m_pAntei = {};
-    }
+    candidate.m_ImpactRet = candidate.IsPlaced() ? StudyCollapse(input, site, candidate.m_dFenceH) : CImpactRet();
+    candidate.m_pAntei = {};
     return site;
 }
 
-void Complete(CCalcRet& candidate, const WallInput& input, const Site& site)
+// As much as tells whether the wall is stable.
+Site TryWall(CCalcRet& candidate, const WallInput& input, const CForm& wall, const WallPosition& position)
+{
+    Site site = PlaceCandidate(candidate, input, wall, position);
+    if (candidate.IsPlaced())
+        CheckWall(candidate, input, site, 0, LOADCASE_COUNT);
+    return site;
+}
+
+// The wall of a strengthening step; none when the wall cannot take it.
+std::optional<CForm> StrengthenedWall(const WallInput& input, const CForm& wall, const Steps& steps, int step)
+{
+    if (step == 0)
+        return wall;
+    CForm stronger = wall;
+    stronger.*kStrengthened[input.repeat.m_nZoukyou] = steps[step];
+    if (!stronger.FollowChange() || !stronger.IsValid())
+        return std::nullopt;
+    return stronger;
+}
+
+std::unique_ptr<CCalcRet> NewCandidate(const std::shared_ptr<const WallInput>& pInput, double fenceHeight)
+{
+    auto candidate = std::make_unique<CCalcRet>();
+    candidate->m_dFenceH = fenceHeight;
+    candidate->m_bTaiseki = pInput->deposit;
+    candidate->m_bJisin = pInput->quake;
+    candidate->m_bImpact = pInput->impact.m_bImpact;
+    candidate->m_pInput = pInput;
+    return candidate;
+}
+
+// All but the wall's results in the load cases: the quantities, labour safety, the fence, the deposits and the pieces
+// that the sections cut. The sections that lie in the wall are returned.
+std::vector<CDanmenSyousa*> Complete(CCalcRet& candidate, const WallInput& input, const Site& site)
 {
     candidate.m_Geometry = PublishGeometry(site, input.dig);
-    const std::vector<CDanmenSyousa*> sections = NewSections(candidate, input.sections);
+    std::vector<CDanmenSyousa*> sections = NewSections(candidate, input.sections);
     if (!candidate.IsPlaced())
-        return;
+        return {};
 
     const double cutHeight = site.daylight.y - site.Floor();
     candidate.m_dPocketH = site.Floor();
@@ -140,7 +170,8 @@ void Complete(CCalcRet& candidate, const WallInput& input, const Site& site)
     if (HasValue(candidate.m_dFenceH))
         CheckFence(candidate, input, site);
     AddDeposits(candidate, input, site);
-    CheckSections(candidate, input, site, sections, 0, LOADCASE_COUNT);
+    std::erase_if(sections, [&](CDanmenSyousa* section) { return !CutSection(*section, site); });
+    return sections;
 }
 
 // A long trial cannot keep every result whole. What is calculated again later starts from copies, so neither a change
@@ -208,24 +239,51 @@ std::unique_ptr<CCalcRet> CalcCandidate(const std::shared_ptr<const WallInput>& 
                                         const WallPosition& position, double fenceHeight)
 {
     const WallInput& input = *pInput;
-    auto candidate = std::make_unique<CCalcRet>();
-    candidate->m_dFenceH = fenceHeight;
-    candidate->m_bTaiseki = input.deposit;
-    candidate->m_bJisin = input.quake;
-    candidate->m_bImpact = input.impact.m_bImpact;
-    candidate->m_pInput = pInput;
-
+    auto candidate = NewCandidate(pInput, fenceHeight);
     Site site = TryWall(*candidate, input, wall, position);
     const Steps steps = StrengtheningSteps(input.repeat, wall);
     // A fine pitch makes many steps; a cancelled trial throws the candidate away.
     for (int i = 1; i < steps.Count() && candidate->GetJudgeCalc() == HANTEI_OUT && !WorkCancelled(); ++i) {
-        CForm stronger = wall;
-        stronger.*kStrengthened[input.repeat.m_nZoukyou] = steps[i];
-        if (!stronger.FollowChange() || !stronger.IsValid())
+        const std::optional<CForm> stronger = StrengthenedWall(input, wall, steps, i);
+        if (!stronger)
             break;
-        site = TryWall(*candidate, input, stronger, position);
+        site = TryWall(*candidate, input, *stronger, position);
+        candidate->m_nStrengthened = i;
     }
-    Complete(*candidate, input, site);
+    CheckCutSections(*candidate, input, site, Complete(*candidate, input, site), 0, LOADCASE_COUNT);
+    KeepFiguresOnly(*candidate, pInput);
+    return candidate;
+}
+
+std::unique_ptr<CCalcRet> RestoreCandidate(const std::shared_ptr<const WallInput>& pInput, const CForm& wall,
+                                           const WallPosition& position, double fenceHeight,
+                                           const StoredCandidate& stored)
+{
+    const WallInput& input = *pInput;
+    auto candidate = NewCandidate(pInput, fenceHeight);
+    const Steps steps = StrengtheningSteps(input.repeat, wall);
+    const std::optional<CForm> kept = stored.strengthened >= 0 && stored.strengthened < steps.Count()
+                                          ? StrengthenedWall(input, wall, steps, stored.strengthened)
+                                          : std::nullopt;
+    const Site site = PlaceCandidate(*candidate, input, kept.value_or(wall), position);
+    candidate->m_nStrengthened = kept ? stored.strengthened : 0;
+    for (int kase = 0; kase < LOADCASE_COUNT; ++kase) {
+        if (candidate->IsDue(kase))
+            candidate->m_pAntei[kase].KeepFigures(stored.loadCases[kase].value_or(StabilityFigures()));
+    }
+    const std::vector<CDanmenSyousa*> cut = Complete(*candidate, input, site);
+    const auto restore = [&](auto& held, const std::vector<StoredCandidate::Section>& figures) {
+        auto each = figures.begin();
+        for (CDanmenSyousa* section : held) {
+            if (!HasValue(section->GetPos()) || each == figures.end())
+                continue;
+            if (std::ranges::find(cut, section) != cut.end())
+                section->KeepFigures(each->verdicts, each->stresses);
+            ++each;
+        }
+    };
+    restore(candidate->m_pTatekabe, stored.stem);
+    restore(candidate->m_pTumasaki, stored.toe);
     KeepFiguresOnly(*candidate, pInput);
     return candidate;
 }

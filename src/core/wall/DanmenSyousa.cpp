@@ -69,6 +69,14 @@ void CDanmenSyousa::SetDanAntei(int kase, const CAntei* pAntei)
                                : std::array{NO_VALUE, NO_VALUE, NO_VALUE};
 }
 
+void CDanmenSyousa::KeepFigures(const std::array<std::optional<int>, LOADCASE_COUNT>& verdicts,
+                                const std::array<std::array<double, 3>, LOADCASE_COUNT>& stresses)
+{
+    m_nHantei = verdicts;
+    m_dStresses = stresses;
+    m_pAntei = {};
+}
+
 void CDanmenSyousa::KeepVerdictsOnly(std::shared_ptr<const Recalculate> recalculate)
 {
     m_pRecalculate = std::move(recalculate);

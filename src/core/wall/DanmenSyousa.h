@@ -44,6 +44,10 @@ public:
     // their verdicts, and GetDanAntei calculates a result again when it is first asked for, on the caller's thread.
     using Recalculate = std::function<CAntei(const CDanmenSyousa& section, int kase)>;
     void KeepVerdictsOnly(std::shared_ptr<const Recalculate> recalculate);
+    // The verdicts and stresses of results calculated before, as a file kept them; KeepVerdictsOnly then says how to
+    // calculate the rest.
+    void KeepFigures(const std::array<std::optional<int>, LOADCASE_COUNT>& verdicts,
+                     const std::array<std::array<double, 3>, LOADCASE_COUNT>& stresses);
 
 private:
     bool CutStem(const CForm& wall);

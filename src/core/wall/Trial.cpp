@@ -90,9 +90,11 @@ QString GridProblem(const Grid& grid, const CRepeat& repeat, const CForm& wall)
     return {};
 }
 
+// With what was stored of it, the candidate is made again from that.
 std::unique_ptr<CCalcRet> CalcGridPoint(const std::shared_ptr<const WallInput>& input, CForm wall, const Grid& grid,
-                                        int index)
+                                        int index, const StoredTrial* stored)
 {
+    const int point = index;
     const auto next = [&index](int count) { return std::exchange(index, index / count) % count; };
     const double fenceHeight = grid.fenceHeights[next(int(grid.fenceHeights.size()))];
     const double height = grid.height[next(grid.height.Count())];
@@ -104,21 +106,35 @@ std::unique_ptr<CCalcRet> CalcGridPoint(const std::shared_ptr<const WallInput>& 
     }
     const CRepeat& repeat = input->repeat;
     const bool crestBack = repeat.m_nMethod == CRepeat::kBestHeight && repeat.m_nFixPos == CRepeat::kFixCrestBack;
-    return CalcCandidate(input, wall, {grid.x[index], y, crestBack}, fenceHeight);
+    const WallPosition position{grid.x[index], y, crestBack};
+    if (stored)
+        return RestoreCandidate(input, wall, position, fenceHeight, (*stored)[point]);
+    return CalcCandidate(input, wall, position, fenceHeight);
+}
+
+// The trial's conditions as they are run.
+CRepeat RunConditions(const CCase& source, CRepeat repeat)
+{
+    repeat.TakeForm(*source.m_FormCond.GetActiveForm());
+    repeat.ReplaceRange(&source);
+    repeat.RoundRange();
+    return repeat;
 }
 
 } // namespace
 
-bool CCase::AddCalcResultData()
+double CCase::CountTrialCandidates(const CRepeat& repeat) const
+{
+    return MakeGrid(RunConditions(*this, repeat), *m_FormCond.GetActiveForm()).Count();
+}
+
+bool CCase::AddCalcResultData(const StoredTrial* stored)
 {
     if (!CheckTrialSection() || !CheckFormTossyutu() || !CheckCalcImpact())
         return false;
 
     const CForm& wall = *m_FormCond.GetActiveForm();
-    CRepeat repeat = m_Repeat;
-    repeat.TakeForm(wall);
-    repeat.ReplaceRange(this);
-    repeat.RoundRange();
+    const CRepeat repeat = RunConditions(*this, m_Repeat);
     const Grid grid = MakeGrid(repeat, wall);
     if (const QString problem = GridProblem(grid, repeat, wall); !problem.isEmpty())
         return ReportProblem(problem);
@@ -127,6 +143,8 @@ bool CCase::AddCalcResultData()
         !problem.isEmpty())
         return ReportProblem(problem);
 
+    if (stored && double(stored->size()) != grid.Count())
+        stored = nullptr;
     const auto input = std::make_shared<const WallInput>(WallInput::Of(*this, repeat));
     const CostEstimator estimator(*this);
     Candidates candidates(std::size_t(grid.Count()));
@@ -135,7 +153,7 @@ bool CCase::AddCalcResultData()
     const auto calculate = [&](std::size_t begin, std::size_t end) {
         try {
             for (std::size_t i = begin; i < end && !outOfMemory; ++i) {
-                candidates[i] = CalcGridPoint(input, wall, grid, int(i));
+                candidates[i] = CalcGridPoint(input, wall, grid, int(i), stored);
                 estimator.Estimate(*candidates[i]);
             }
         } catch (const std::bad_alloc&) {

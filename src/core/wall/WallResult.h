@@ -41,15 +41,20 @@ public:
     const CAntei* get() const { return &**this; }
     operator const CAntei*() const { return get(); }
 
-    // These never calculate.
+    // These never calculate. A load case in which the wall was not calculated has no result.
+    bool HasResult() const { return m_pResult || m_bFigures; }
     int Verdict() const { return m_pResult ? m_pResult->m_nJudge : m_figures.verdict; }
     StabilityFigures Figures() const;
 
     // Lets the result go, if there is one, and keeps how to calculate it again.
     void KeepFiguresOnly(int kase, std::shared_ptr<const Recalculate> recalculate);
+    // The figures of a result that was calculated before, as a file kept them. KeepFiguresOnly then says how to
+    // calculate the rest.
+    void KeepFigures(const StabilityFigures& figures);
 
 private:
     StabilityFigures m_figures;
+    bool m_bFigures = false; // m_figures are those of the result
     int m_kase = 0;
     std::shared_ptr<const Recalculate> m_pRecalculate; // none: the result is held, or there is none
     mutable std::shared_ptr<CAntei> m_pResult;         // shared by copies until one of them changes it

@@ -1,0 +1,81 @@
+#include "core/file/ResultsCheck.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QtConcurrentMap>
+
+#if __has_include(<dlfcn.h>)
+#include <dlfcn.h>
+#endif
+
+namespace {
+constexpr QCryptographicHash::Algorithm kHash = QCryptographicHash::Blake2b_256;
+constexpr qsizetype kDigestLength = 64; // hexadecimal digits
+constexpr qsizetype kPiece = qsizetype(4) << 20;
+const QByteArray kKey = ",\n  \"results_check\": \"";
+const QByteArray kEnd = "\"\n}\n";
+
+// The file that holds the calculations, so that a program whose calculations differ in any way checks differently.
+QByteArray ProgramIdentity()
+{
+    static const QByteArray identity = [] {
+        QString path;
+#if __has_include(<dlfcn.h>)
+        Dl_info info{};
+        if (dladdr(reinterpret_cast<const void*>(&ProgramIdentity), &info) && info.dli_fname)
+            path = QFile::decodeName(info.dli_fname);
+#endif
+        if (path.isEmpty() && QCoreApplication::instance())
+            path = QCoreApplication::applicationFilePath();
+        QFile file(path);
+        QCryptographicHash hash(kHash);
+        if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+            return QByteArray(); // nothing is trusted then
+        return hash.result();
+    }();
+    return identity;
+}
+
+// Pieces of a long text are digested side by side.
+QByteArray Digest(QByteArrayView text)
+{
+    const QByteArray identity = ProgramIdentity();
+    if (identity.isEmpty())
+        return {};
+    std::vector<qsizetype> pieces;
+    for (qsizetype at = 0; at < text.size(); at += kPiece)
+        pieces.push_back(at);
+    const std::vector<QByteArray> digests =
+        QtConcurrent::blockingMapped<std::vector<QByteArray>>(pieces, [text](qsizetype at) {
+            return QCryptographicHash::hash(text.sliced(at, std::min(kPiece, text.size() - at)), kHash);
+        });
+    QCryptographicHash whole(kHash);
+    whole.addData(identity);
+    whole.addData(QByteArray::number(text.size()));
+    for (const QByteArray& digest : digests)
+        whole.addData(digest);
+    return whole.result().toHex();
+}
+} // namespace
+
+// The check is of the text before it: the same bytes in the file and in what was saved.
+QByteArray WithResultsCheck(QByteArray text)
+{
+    if (!text.endsWith("\n}\n"))
+        return text;
+    const QByteArray digest = Digest(QByteArrayView(text).chopped(3));
+    if (digest.isEmpty())
+        return text;
+    text.chop(3);
+    return text.append(kKey).append(digest).append(kEnd);
+}
+
+CheckedText TakeResultsCheck(const QByteArray& text)
+{
+    const qsizetype key = text.size() - kEnd.size() - kDigestLength - kKey.size();
+    if (key < 0 || !text.endsWith(kEnd) || QByteArrayView(text).sliced(key, kKey.size()) != kKey)
+        return {text};
+    const QByteArrayView body = QByteArrayView(text).first(key);
+    return {body, true, Digest(body) == QByteArrayView(text).sliced(key + kKey.size(), kDigestLength)};
+}
