@@ -68,8 +68,10 @@ TEST_F(Batch, GivesTheSameFileOnAnyNumberOfThreadsAndFromItsOwnOutput)
     for (const char* example : {"two-plans", "published-slopes"}) {
         Write("in.json", ExampleJson(example));
         EXPECT_EQ(Run({"--batch", "in.json", "--threads", "1", "--save", "one.json"}).status, 0);
-        EXPECT_EQ(Run({"--threads", "5", "--save", "five.json", "--batch", "one.json"}).status, 0);
+        EXPECT_EQ(Run({"--threads", "5", "--save", "five.json", "--batch", "in.json"}).status, 0);
+        EXPECT_EQ(Run({"--batch", "one.json", "--save", "again.json"}).status, 0);
         EXPECT_TRUE(Read("one.json") == Read("five.json")) << example;
+        EXPECT_TRUE(Read("one.json") == Read("again.json")) << example;
     }
 }
 
