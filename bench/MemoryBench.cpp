@@ -5,9 +5,11 @@
 #include "core/model/Design.h"
 #include "core/model/Progress.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <fstream>
@@ -93,16 +95,16 @@ void SaveOpen(benchmark::State& state)
     SetThreadCount(0);
 }
 
-// The largest design that the limits allow: two cases of 19,929 candidates each (x 1 to 22.8 by 0.1, with the heights
-// of the trial above), saved and opened again; and opened once more after its text was changed by one character, which
-// makes it calculate every candidate again.
+// The largest design that the limits allow: 19,929 candidates (x 1 to 22.8 by 0.1, with the heights of the trial
+// above), saved and opened again; and opened once more after its text was changed by one character, which makes it
+// calculate every candidate again. The process has calculated before it opens, so its heap is warm; a fresh one takes
+// longer.
 void LargestDesign(benchmark::State& state)
 {
     std::unique_ptr<CDesign> design = LongTrial();
     if (!design)
         return state.SkipWithError("the example did not open");
     design->m_Cases.GetCase(0)->m_Repeat.m_dXTo = 22.8;
-    design->m_Cases.CopyCase(0);
     double count = 0;
     for (const auto& each : design->m_Cases) {
         if (!each->RunTrial())
@@ -122,6 +124,15 @@ void LargestDesign(benchmark::State& state)
         state.counters["open_s"] = clock.nsecsElapsed() / 1.0e9;
         if (!opened.design || opened.restored != count)
             return state.SkipWithError("the design was not made again from its file");
+        // As a user who starts the program opens it.
+        QProcess fresh;
+        fresh.start(QCoreApplication::applicationFilePath(), {"--open", path});
+        if (!fresh.waitForFinished(60000) || fresh.exitCode() != 0)
+            return state.SkipWithError("the design did not open in a fresh process");
+        const QList<QByteArray> figures = fresh.readAllStandardOutput().simplified().split(' ');
+        if (figures.size() != 2 || figures[1].toDouble() != count)
+            return state.SkipWithError("a fresh process did not make the design again from its file");
+        state.counters["open_fresh_s"] = figures[0].toDouble();
 
         QFile file(path);
         QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -264,11 +264,11 @@ TEST(DesignFile, RefusesTrialsThatGoOverTheLimitTogetherBeforeAnyRuns)
     wide["trial"] = ParseJson(R"({"method": 0, "x": [1, 22.8, 0.1], "height": [12, 0.1]})");
     wide.remove("results");
     const QByteArray each = QJsonDocument(wide).toJson();
-    const OpenedDesign opened = ParseDesign(
-        ExampleJson("catch-wall", {{"cases.0", each}, {"cases.1", each}, {"cases.2", each}}), Calculate::kEverything);
+    const OpenedDesign opened =
+        ParseDesign(ExampleJson("catch-wall", {{"cases.0", each}, {"cases.1", each}}), Calculate::kEverything);
     EXPECT_FALSE(opened.design);
-    EXPECT_TRUE(opened.problem.startsWith("cases[2].trial:")) << qPrintable(opened.problem);
-    EXPECT_TRUE(opened.problem.contains("全ケースで 59,787 件")) << qPrintable(opened.problem);
+    EXPECT_TRUE(opened.problem.startsWith("cases[1].trial:")) << qPrintable(opened.problem);
+    EXPECT_TRUE(opened.problem.contains("全ケースで 39,858 件")) << qPrintable(opened.problem);
     EXPECT_EQ(titles.begun, QStringList()) << "no calculation began";
 }
 

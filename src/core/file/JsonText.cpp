@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <span>
 
 namespace {
 constexpr int kLongestLine = 100;
@@ -59,12 +60,12 @@ JsonText::size_type WriteNumber(char (&digits)[40], double value)
 
 namespace {
 constexpr char kMark = '\x01'; // never in a text that is written, where control characters are escaped
-thread_local std::vector<std::vector<JsonText>> longArrays;
+thread_local std::vector<std::vector<std::string>> longArrays;
 } // namespace
 
-JsonText JsonLongArray(std::vector<JsonText> runs)
+JsonText JsonLongArray(std::vector<std::string> runs)
 {
-    std::erase_if(runs, &JsonText::isEmpty);
+    std::erase_if(runs, [](const std::string& run) { return run.empty(); });
     if (runs.empty())
         return "[]";
     longArrays.push_back(std::move(runs));
@@ -78,14 +79,19 @@ JsonText JsonLongArray(std::vector<JsonText> runs)
 namespace {
 // A run of a long array in its place: after the text before it, each of its lines indented.
 struct SplicedRun {
-    JsonText text;
+    std::string text;
     QByteArrayView indent;
     bool first = false; // the array's first run, which the text before it begins
     qsizetype at = 0;   // in the spliced text
     qsizetype length = 0;
 
-    void Measure() { length = text.size() + text.count('\n') * indent.size() + (first ? 0 : 2 + indent.size()); }
-    void CopyTo(char* to) const
+    void Measure()
+    {
+        length =
+            qsizetype(text.size()) + std::ranges::count(text, '\n') * indent.size() + (first ? 0 : 2 + indent.size());
+    }
+    // Lets the run go once it is copied, so that the text is held about once.
+    void MoveTo(char* to)
     {
         to += at;
         const auto put = [&to](QByteArrayView part) { to = std::copy(part.begin(), part.end(), to); };
@@ -93,14 +99,15 @@ struct SplicedRun {
             put(",\n");
             put(indent);
         }
-        for (qsizetype start = 0, end = 0; end >= 0; start = end + 1) {
-            end = text.indexOf('\n', start);
-            put(QByteArrayView(text).sliced(start, (end < 0 ? text.size() : end) - start));
-            if (end >= 0) {
+        for (std::size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+            end = text.find('\n', start);
+            put(QByteArrayView(text.data() + start, qsizetype((end == std::string::npos ? text.size() : end) - start)));
+            if (end != std::string::npos) {
                 put("\n");
                 put(indent);
             }
         }
+        std::string().swap(text);
     }
 };
 } // namespace
@@ -118,7 +125,7 @@ QByteArray JsonSpliced(const QByteArray& text)
         const QByteArrayView indent = QByteArrayView(text).sliced(lineStart, mark - lineStart);
         const qsizetype end = text.indexOf(kMark, mark + 1);
         between.emplace_back(done, mark);
-        std::vector<JsonText>& array = longArrays[text.sliced(mark + 1, end - mark - 1).toULongLong()];
+        std::vector<std::string>& array = longArrays[text.sliced(mark + 1, end - mark - 1).toULongLong()];
         for (std::size_t i = 0; i < array.size(); ++i)
             runs.push_back({std::exchange(array[i], {}), indent, i == 0});
         runs.back().at = -qsizetype(between.size()); // the run after which the next stretch comes
@@ -151,7 +158,12 @@ QByteArray JsonSpliced(const QByteArray& text)
     spliced.resize(length);
     for (std::size_t i = 0; i < between.size(); ++i)
         std::copy(text.begin() + between[i].first, text.begin() + between[i].second, spliced.data() + stretchAt[i]);
-    QtConcurrent::blockingMap(runs, [&spliced](const SplicedRun& run) { run.CopyTo(spliced.data()); });
+    // A few at a time and in order, so that the runs let go about as fast as the text grows.
+    constexpr std::size_t kRunsAtOnce = 4;
+    for (std::size_t first = 0; first < runs.size(); first += kRunsAtOnce) {
+        const auto wave = std::span(runs).subspan(first, std::min(kRunsAtOnce, runs.size() - first));
+        QtConcurrent::blockingMap(wave, [&spliced](SplicedRun& run) { run.MoveTo(spliced.data()); });
+    }
     return spliced;
 }
 

@@ -28,7 +28,7 @@ JsonText JsonOf(const QJsonValue& value);
 // An array of many items, each on one line, given as runs of lines. It stands in the text as a placeholder, so that
 // the levels that enclose it do not copy it; JsonSpliced puts the items in place once the whole text is written, and
 // lets each run go as soon as it is there. Both are called on the thread that writes.
-JsonText JsonLongArray(std::vector<JsonText> runs);
+JsonText JsonLongArray(std::vector<std::string> runs);
 QByteArray JsonSpliced(const QByteArray& text);
 
 // The array of write(item) for each of the items.

@@ -403,21 +403,22 @@ JsonText CandidateResults(const CCase& source)
     for (std::size_t begin = 0; begin < candidates.size(); begin += kCandidatesPerRun)
         runs.push_back(begin);
     std::atomic<bool> outOfMemory = false;
-    std::vector<JsonText> texts = QtConcurrent::blockingMapped<std::vector<JsonText>>(runs, [&](std::size_t begin) {
+    // Each in its place: a mapping that gathers what it returns would hold copies of the runs.
+    std::vector<std::string> texts(runs.size());
+    QtConcurrent::blockingMap(runs, [&](std::size_t begin) {
         const std::size_t end = std::min(begin + kCandidatesPerRun, candidates.size());
+        std::string& text = texts[begin / kCandidatesPerRun];
         try {
-            std::string text;
             text.reserve((end - begin) * kCandidateLength);
             for (std::size_t i = begin; i < end; ++i) {
                 if (i > begin)
                     text.append(",\n");
                 Candidate(text, *candidates[i]);
             }
-            return JsonText(text.data(), qsizetype(text.size()));
         } catch (const std::bad_alloc&) {
+            std::string().swap(text);
             outOfMemory = true;
         }
-        return JsonText();
     });
     // On the caller's thread, where saving can refuse.
     if (outOfMemory)

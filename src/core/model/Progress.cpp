@@ -63,11 +63,14 @@ bool WorkCancelled()
 
 namespace {
 // The workers fill their heaps with many small results at once, and each time a heap grows, the system makes every
-// thread of the process wait. So heaps grow in large steps; what is not used of them is never touched.
+// thread of the process wait: so heaps grow in steps of some MB. Large blocks, such as the text of a long list, are
+// mapped apart, so that they go back to the system as soon as they are let go.
 void GrowHeapsInLargeSteps()
 {
 #if defined(__GLIBC__)
-    static const bool once = [] { return mallopt(M_TOP_PAD, 64 << 20) == 1; }();
+    static const bool once = [] {
+        return mallopt(M_TOP_PAD, 2 << 20) == 1 && mallopt(M_MMAP_THRESHOLD, 1 << 20) == 1;
+    }();
     (void)once;
 #endif
 }

@@ -67,7 +67,7 @@ TEST(WallTrial, BadInputIsRefusedByNameAndKeepsTheCandidates)
         {[](CCase& c) { c.GetDesign().m_Property.m_dFsJisin = NO_VALUE; }, "地震時の安全率"},
         {[](CCase& c) { c.m_Repeat.m_dXPitch = 0; }, "ピッチ"},
         {[](CCase& c) { c.m_Repeat.m_dXTo = 406, c.m_Repeat.m_dXPitch = 0.1; }, "20,005"},
-        {[](CCase& c) { KeepCandidatesInAnotherCase(c, 39'981); }, "全ケースで 40,001 件になり、上限の 40,000 件"},
+        {[](CCase& c) { KeepCandidatesInAnotherCase(c, 19'981); }, "全ケースで 20,001 件になり、上限の 20,000 件"},
         {[](CCase& c) { KeepCandidatesInAnotherCase(c, 10'000, 3'000); }, "MB になり、上限の 1,000 MB"}};
     for (const auto& [change, reason] : cases) {
         Trial trial("catch-wall");
@@ -82,7 +82,7 @@ TEST(WallTrial, BadInputIsRefusedByNameAndKeepsTheCandidates)
 // A copy of a case brings its candidates along, which count toward the same limit as a trial's.
 TEST(WallTrial, ACopyOfACaseKeepsTheDesignWithinItsLimit)
 {
-    for (const auto& [others, copied] : {std::pair(39'960, true), std::pair(39'961, false)}) {
+    for (const auto& [others, copied] : {std::pair(19'960, true), std::pair(19'961, false)}) {
         Trial trial("catch-wall");
         ASSERT_TRUE(trial.Run());
         KeepCandidatesInAnotherCase(trial.input, others);
@@ -90,7 +90,7 @@ TEST(WallTrial, ACopyOfACaseKeepsTheDesignWithinItsLimit)
         const ProblemSink sink([&](const QString& text) { trial.reason = text; });
         EXPECT_EQ(cases.CopyCase(0) != nullptr, copied) << others;
         EXPECT_EQ(cases.GetSize(), copied ? 3 : 2);
-        EXPECT_EQ(trial.reason.contains("上限の 40,000 件"), !copied) << trial.reason.toStdString();
+        EXPECT_EQ(trial.reason.contains("上限の 20,000 件"), !copied) << trial.reason.toStdString();
     }
 }
 
