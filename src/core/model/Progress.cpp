@@ -6,6 +6,7 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <utility>
 
 namespace {
@@ -91,6 +92,23 @@ bool ParallelFor(const QString& title, std::size_t count, std::size_t chunk,
             cancelled = true;
     }
     return !cancelled;
+}
+
+bool RunApart(const QString& title, const std::function<void()>& work)
+{
+    // An exception must not end the worker's thread, which would end the program: the caller gets it, as it would
+    // if it had done the work itself.
+    std::exception_ptr failure;
+    const bool done = ParallelFor(title, 1, 1, [&](std::size_t, std::size_t) {
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    if (failure)
+        std::rethrow_exception(failure);
+    return done;
 }
 
 void SetThreadCount(int threads)
