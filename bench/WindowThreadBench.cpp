@@ -2,9 +2,14 @@
 // chance to repaint, and how soon a cancel stops them.
 #include "Examples.h"
 #include "WatchingProgress.h"
+#include "core/drawing/DrawSection.h"
 #include "core/file/DesignFile.h"
 #include "core/model/Design.h"
+#include "core/slope/Contour.h"
 #include "core/wall/CalcRet.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -119,5 +124,83 @@ void WallOnFillWhileWatched(benchmark::State& state)
     state.counters["calculated"] = calculated;
 }
 BENCHMARK(WallOnFillWhileWatched)->Apply(Cancels);
+
+} // namespace
+
+namespace {
+
+// The ACADS slope searched with as many arcs as the limit allows: on 2,337 centres with 855 depths each, or on
+// 1,002,001 centres with one.
+SearchedSlope& AtTheLimit(bool manyCentres)
+{
+    static SearchedSlope depths([](CArcSetDepth& grid) { grid.m_dRPitch = 5.0 / 854; });
+    static SearchedSlope centres([](CArcSetDepth& grid) {
+        static_cast<CCenterMesh&>(grid) = {18, 28, 0.01, 18, 28, 0.01};
+        grid.m_dRStart = grid.m_dREnd = 3;
+    });
+    return manyCentres ? centres : depths;
+}
+
+// What the search dialog does with the list of trials, and the contour of the least factors that the view draws.
+void SearchAtTheLimitWhileWatched(benchmark::State& state, bool manyCentres, int what)
+{
+    CStg1RepEngine& engine = *AtTheLimit(manyCentres).engine;
+    engine.GetSerialRes(1);
+    Watched(state, [&] {
+        if (what == 0)
+            engine.SortSerial(engine.GetSerialRes(0), CRepMeshPoint::kKeyFs + kCompleted, false);
+        else if (what == 1)
+            engine.GetSerialRes(1);
+        else
+            benchmark::DoNotOptimize(CContour(*engine.GetResultMesh(), *engine.GetRepKeyPtr(), kCompleted));
+    });
+    state.counters["trials"] = engine.GetTotalRepCount();
+}
+BENCHMARK_CAPTURE(SearchAtTheLimitWhileWatched, SortDepths, false, 0)
+    ->Arg(-1)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchAtTheLimitWhileWatched, FilterDepths, false, 1)
+    ->Arg(-1)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchAtTheLimitWhileWatched, ContourDepths, false, 2)
+    ->Arg(-1)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchAtTheLimitWhileWatched, SortCentres, true, 0)
+    ->Arg(-1)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchAtTheLimitWhileWatched, FilterCentres, true, 1)
+    ->Arg(-1)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchAtTheLimitWhileWatched, ContourCentres, true, 2)
+    ->Arg(-1)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The section of the two plans on a ground of 5,000 points, with its candidate, written for CAD.
+void CadExportWhileWatched(benchmark::State& state)
+{
+    OpenedDesign opened = ParseDesign(WithGroundOf("two-plans", kPoints), Calculate::kEverything);
+    if (!opened.design)
+        return state.SkipWithError(qPrintable(opened.problem));
+    const QString path = QDir::temp().filePath("zel-bench.dxf");
+    QString problem;
+    Watched(state, [&] { problem = SaveDxf(*opened.design->m_Cases.GetCase(0), path); });
+    state.counters["KB"] = double(QFileInfo(path).size()) / 1000;
+    QFile::remove(path);
+    if (!problem.isEmpty())
+        state.SkipWithError(qPrintable(problem));
+}
+BENCHMARK(CadExportWhileWatched)->Arg(-1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
