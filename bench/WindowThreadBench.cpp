@@ -151,7 +151,13 @@ void SearchAtTheLimitWhileWatched(benchmark::State& state, bool manyCentres, int
             engine.SortSerial(engine.GetSerialRes(0), CRepMeshPoint::kKeyFs + kCompleted, false);
         else if (what == 1)
             engine.GetSerialRes(1);
-        else
+        else if (what == 3) {
+            // Only the trials less than 2 m deep, and the critical ones of each situation among them.
+            engine.GetRepKeyPtr()->m_bDepth = true;
+            engine.GetRepKeyPtr()->m_dDepth = 2;
+            engine.GetSerialRes(1);
+            engine.GetRepKeyPtr()->m_bDepth = false;
+        } else
             benchmark::DoNotOptimize(CContour(*engine.GetResultMesh(), *engine.GetRepKeyPtr(), kCompleted));
     });
     state.counters["trials"] = engine.GetTotalRepCount();
@@ -162,6 +168,11 @@ BENCHMARK_CAPTURE(SearchAtTheLimitWhileWatched, SortDepths, false, 0)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SearchAtTheLimitWhileWatched, FilterDepths, false, 1)
+    ->Arg(-1)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchAtTheLimitWhileWatched, FilterDepthsByDepth, false, 3)
     ->Arg(-1)
     ->Iterations(1)
     ->UseRealTime()

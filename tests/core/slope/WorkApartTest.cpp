@@ -94,3 +94,31 @@ TEST(WorkApart, TheWindowServesItsTimersWhileADesignatedSlipIsCalculatedAndACanc
         EXPECT_FALSE(DesignToJson(design) == before);
     }
 }
+
+// The list of the search's trials is sorted apart too; a sort cancelled before it ends keeps the list's order.
+TEST(WorkApart, ACancelledSortLeavesTheListOfTrialsInItsOrder)
+{
+    SlopeDesign design(Hillside());
+    design.SetSearch(1, {2, 20, 1.5}, {6, 30, 2}, {0.5, 9, 0.5});
+    ASSERT_TRUE(design.Search());
+    TrialList& list = *design.engine.GetSerialRes(1);
+    const TrialList before = list;
+    const int byFactor = CRepMeshPoint::kKeyFs + kCompleted;
+    {
+        struct : ProgressSink {
+            void Begin(const QString&) override {}
+            bool Advance(std::size_t, std::size_t) override { return false; }
+            void End() override {}
+        } cancelling;
+        EXPECT_FALSE(design.engine.SortSerial(&list, byFactor, false));
+    }
+    EXPECT_EQ(list, before);
+    ASSERT_TRUE(design.engine.SortSerial(&list, byFactor, false));
+    EXPECT_NE(list, before);
+    // Trials without a factor come last.
+    const auto factor = [](const CRepMeshPoint* trial) {
+        const double fs = trial->m_dFs[kCompleted];
+        return fs == kNoFactor ? NO_VALUE_POS : fs;
+    };
+    EXPECT_TRUE(std::ranges::is_sorted(list, {}, factor));
+}
