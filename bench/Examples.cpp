@@ -48,3 +48,17 @@ QByteArray WithGroundOf(const QString& example, int count)
     design["cases"] = cases;
     return QJsonDocument(design).toJson(QJsonDocument::Compact);
 }
+
+std::unique_ptr<CDesign> CatchWallOnALargeGrid(QString& problem)
+{
+    OpenedDesign opened = OpenDesign(ExamplePath("catch-wall.json"), Calculate::kNothing);
+    problem = opened.problem;
+    if (opened.design) {
+        CRepeat& grid = opened.design->m_Cases.GetCase(0)->m_Repeat;
+        grid.m_dXTo = 8.97;
+        grid.m_dXPitch = 0.03;
+        grid.m_dHTo = 4.98;
+        grid.m_dHPitch = 0.02;
+    }
+    return std::move(opened.design);
+}

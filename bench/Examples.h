@@ -13,6 +13,9 @@ class CStg1RepEngine;
 
 QString ExamplePath(const QString& name);
 
+// The catch wall on a grid of 10,000 candidates, not yet calculated; no design when the example cannot be opened.
+std::unique_ptr<CDesign> CatchWallOnALargeGrid(QString& problem);
+
 // The example's first ground with `count` points on its edges, a millimetre up and down, so that none falls away.
 QByteArray WithGroundOf(const QString& example, int count);
 

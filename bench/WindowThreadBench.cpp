@@ -135,21 +135,18 @@ void StrataWhileWatched(benchmark::State& state)
 }
 BENCHMARK(StrataWhileWatched)->Arg(-1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// The catch wall's 20,000 candidates costed again, as after a change of the unit prices.
+// The catch wall's 10,000 candidates costed again, as after a change of the unit prices.
 void CostAgainWhileWatched(benchmark::State& state)
 {
-    const OpenedDesign opened = OpenDesign(ExamplePath("catch-wall.json"), Calculate::kNothing);
-    if (!opened.design)
-        return state.SkipWithError(qPrintable(opened.problem));
-    CCase& trial = *opened.design->m_Cases.GetCase(0);
-    trial.m_Repeat.m_dXTo = 8.97;
-    trial.m_Repeat.m_dXPitch = 0.03;
-    trial.m_Repeat.m_dHTo = 4.98;
-    trial.m_Repeat.m_dHPitch = 0.02;
+    QString problem;
+    const std::unique_ptr<CDesign> design = CatchWallOnALargeGrid(problem);
+    if (!design)
+        return state.SkipWithError(qPrintable(problem));
+    CCase& trial = *design->m_Cases.GetCase(0);
     if (!trial.AddCalcResultData())
         return state.SkipWithError("the trial was refused");
     Watched(state, [&] {
-        CStandard& first = opened.design->m_Price.m_Kousyu.at(0).m_Syubetu.at(0).m_Standards.at(0);
+        CStandard& first = design->m_Price.m_Kousyu.at(0).m_Syubetu.at(0).m_Standards.at(0);
         first.m_dTanka = ValueOr(first.m_dTanka, 1000.0) * 1.1;
         trial.SetPriceInfo();
     });
