@@ -3,6 +3,7 @@
 
 #include "core/model/Design.h"
 
+#include <QByteArray>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -11,6 +12,12 @@ class CArcSetDepth;
 class CStg1RepEngine;
 
 QString ExamplePath(const QString& name);
+
+// The catch wall on a grid of 10,000 candidates, not yet calculated; no design when the example cannot be opened.
+std::unique_ptr<CDesign> CatchWallOnALargeGrid(QString& problem);
+
+// The example's first ground with `count` points on its edges, a millimetre up and down, so that none falls away.
+QByteArray WithGroundOf(const QString& example, int count);
 
 // The ACADS slope 1(a) of published-slopes.json, searched on the grid of centres and depths that `grid` sets.
 struct SearchedSlope {

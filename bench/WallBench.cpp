@@ -17,14 +17,11 @@ double MegabytesInUse()
 
 void WallTrial(benchmark::State& state)
 {
-    const OpenedDesign opened = OpenDesign(ExamplePath("catch-wall.json"), Calculate::kNothing);
-    if (!opened.design)
-        return state.SkipWithError(qPrintable(opened.problem));
-    CCase& trial = *opened.design->m_Cases.GetCase(0);
-    trial.m_Repeat.m_dXTo = 8.97;
-    trial.m_Repeat.m_dXPitch = 0.03;
-    trial.m_Repeat.m_dHTo = 4.98;
-    trial.m_Repeat.m_dHPitch = 0.02;
+    QString problem;
+    const std::unique_ptr<CDesign> design = CatchWallOnALargeGrid(problem);
+    if (!design)
+        return state.SkipWithError(qPrintable(problem));
+    CCase& trial = *design->m_Cases.GetCase(0);
 
     SetThreadCount(int(state.range(0)));
     const double before = MegabytesInUse();

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <algorithm>
+#include <functional>
 
 // What a window would see of lasting work: the longest time between two chances to repaint, and the time that a cancel
 // takes to stop the work. Work within work counts as one, from the first Begin to the last End.
@@ -38,6 +39,13 @@ struct WatchingProgress : ProgressSink {
         Note();
         if (--depth == 0)
             endMs = lastMs;
+    }
+    // Runs work started from the window, which counts from its call to its return whether it reports or not.
+    void Watch(const std::function<void()>& work)
+    {
+        Begin({});
+        work();
+        End();
     }
     void Note()
     {

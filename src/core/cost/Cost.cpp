@@ -1,6 +1,7 @@
 #include "core/cost/Cost.h"
 
 #include "core/model/Inputs.h"
+#include "core/model/Progress.h"
 #include "core/numbers/Rounding.h"
 #include "core/wall/CalcRet.h"
 
@@ -83,9 +84,14 @@ void CCase::SetPriceInfo()
     auto inputs = std::make_shared<const CostInputs>(*this);
     if (!IsTisoNinsiki() || (m_pCostStamp && *m_pCostStamp == *inputs))
         return;
+    // A change of a price costs every candidate of every case again before the window goes on: the design may hold
+    // 40,000 of them, which all cores cost in a few tens of milliseconds.
+    constexpr std::size_t kCandidatesAtATime = 256;
     const CostEstimator estimator(*this);
-    for (const auto& candidate : m_CalcRetArray)
-        estimator.Estimate(*candidate);
+    SpreadOverThreads(m_CalcRetArray.size(), kCandidatesAtATime, [&](std::size_t begin, std::size_t end) {
+        for (std::size_t i = begin; i < end; ++i)
+            estimator.Estimate(*m_CalcRetArray[i]);
+    });
     m_bMarume1000 = GetDesign().m_Price.IsMarume1000();
     m_pCostStamp = std::move(inputs);
 }

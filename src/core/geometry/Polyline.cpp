@@ -79,6 +79,21 @@ double LineHeight(const Points& line, double x)
     return height;
 }
 
+// The segments that hold x lie together, from the first that ends at or beyond it.
+double OrderedLineHeight(const Points& line, double x)
+{
+    double height = NO_VALUE;
+    if (line.size() < 2)
+        return height;
+    const auto first = std::ranges::lower_bound(line, x, {}, &CDPoint::x);
+    for (auto b = std::max(first, line.begin() + 1); b < line.end() && (b - 1)->x <= x; ++b) {
+        const CDPoint a = *(b - 1);
+        if (x <= b->x)
+            height = std::max(height, a.x == b->x ? std::max(a.y, b->y) : HeightOnSegment(a, *b, x));
+    }
+    return height;
+}
+
 double PolygonArea(const Points& polygon)
 {
     double twice = 0;

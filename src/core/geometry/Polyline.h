@@ -5,6 +5,8 @@
 
 // The height of a line at x; NO_VALUE beyond its ends. At a vertical step or an overhang it is the highest one.
 double LineHeight(const Points& line, double x);
+// The same for a line whose x never goes back, found by halving.
+double OrderedLineHeight(const Points& line, double x);
 
 // The area of a polygon, whichever way round it runs.
 double PolygonArea(const Points& polygon);

@@ -11,6 +11,7 @@ using StoredTrial = std::vector<StoredCandidate>;
 class CDesign;
 class CProperty;
 class CSliceList;
+struct SlipStrength;
 struct SHOWINFO;
 
 using Candidates = std::vector<std::unique_ptr<CCalcRet>>;
@@ -161,7 +162,8 @@ public:
     CStg3Engine* GetStg3EnginePtr() { return &m_Stg1Engine; }
     // Not 0, with the reason reported, when the ground cannot be sliced.
     int CheckValidDataSetting2() const;
-    // The same, and when the designated slip surface does not run from the ground through the soil to the ground.
+    // The same, and when the designated slip surface does not run from the ground through the soil to the ground. The
+    // check slices, so it runs on a worker as the calculations below do; a cancel refuses too, without a word.
     int CheckValidDataSetting() const;
     // Whether a situation is selected, and is one that the examined candidate has.
     bool StudiesSituation(int situation) const;
@@ -170,17 +172,21 @@ public:
     // The groundwater line cut down to the ground of any situation.
     CSpSuiiLine GetSituationWater(int situation) const;
 
-    // The whole calculation of the designated slip surface in the present m_nSiteiMode: the check, the factor of the
-    // existing slope or the back-calculation that was last made, then CalcKeikaku. False when the check refuses.
+    // The calculations of the designated slip surface run on a worker while the window's thread reports, and the case
+    // takes their results at once when they are complete: one that is refused or cancelled returns false, and leaves
+    // the case as it was, but for the results that a refusal drops.
+    //
+    // The whole calculation in the present m_nSiteiMode: the check, the factor of the existing slope or the
+    // back-calculation that was last made, then that of CalcKeikaku.
     bool CalcSiteiSuberi();
     // Back-calculates 0 C from φ or 1 φ from C, for the factor GetVFs(0), and stores it to one decimal; NO_VALUE when
     // it would be negative. Only the target changes while one of the two given values is missing; without the factor
-    // there is no target, and C and φ are the strength as entered.
-    void CalcGyakusan(int target);
+    // there is no target, and C and φ are the strength as entered. Then CalcKeikaku's, with that strength.
+    bool CalcGyakusan(int target);
     // The same value unrounded, without storing it.
     double SolveStrength(int target) const;
     // The designated slip surface on the planned (keikaku) ground of each studied situation, into m_SiteiRes.
-    void CalcKeikaku();
+    bool CalcKeikaku();
 
     // The record that governs a situation: its critical trial in a repeat case, else that of the designated surface.
     // None without a factor.
@@ -191,6 +197,7 @@ public:
     CSliceList SliceSituation(int situation) const;
     // Those of the designated surface, whether or not this is a repeat case.
     CSliceList SliceDesignated(int situation) const;
+    CSliceList SliceDesignated(int situation, const SlipStrength& strength) const;
     // Those of the slip surface that the view shows, and their drawing in the circular-arc stage.
     CSliceList GetSliceList() const;
     void DrawSliceInfo(ViewInf* pVif, int stage, const SHOWINFO& show) const;

@@ -47,6 +47,16 @@ private:
 [[nodiscard]] bool ParallelFor(const QString& title, std::size_t count, std::size_t chunk,
                                const std::function<void(std::size_t begin, std::size_t end)>& body);
 
+// The same, for work of some tens of milliseconds that must be over before the calling thread goes on, as while it
+// paints: it does not report, and cannot be cancelled.
+void SpreadOverThreads(std::size_t count, std::size_t chunk,
+                       const std::function<void(std::size_t begin, std::size_t end)>& body);
+
+// Runs work that does not split into runs, as ParallelFor runs one: on another thread, while the calling one keeps
+// reporting. The work looks at WorkCancelled between its steps. Returns false when the user cancelled; an exception of
+// the work is thrown again on the calling thread.
+[[nodiscard]] bool RunApart(const QString& title, const std::function<void()>& work);
+
 // True within a body of ParallelFor once the user has cancelled: a body that runs long looks at it and stops early, as
 // its results are thrown away.
 [[nodiscard]] bool WorkCancelled();

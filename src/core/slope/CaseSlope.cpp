@@ -1,6 +1,7 @@
 // The slope-stability operations of a case, which the dialogs, the batch and the report share.
 #include "core/model/Case.h"
 #include "core/model/Problem.h"
+#include "core/model/Progress.h"
 #include "core/numbers/Rounding.h"
 #include "core/numbers/Verdict.h"
 #include "core/slope/CalcDriver.h"
@@ -14,11 +15,135 @@ enum Target { kCohesion, kFriction, kNothing };
 
 constexpr int kCohesionUnit = 3;
 constexpr int kAngleUnit = 10;
+constexpr auto kTitle = "指定すべり安定計算";
 
-// As the checks answer: 0 for no problem.
-int Refuse(const QString& problem)
+// Why the designated slip surface cannot be calculated; no reason when it can. It slices the existing slope.
+KeyedProblem SlipProblem(const CCase& source)
 {
-    return !problem.isEmpty() && !ReportProblem(problem);
+    if (KeyedProblem problem = SlopeInputProblem(source); !problem.reason.isEmpty())
+        return problem;
+    const CSpSuberi surface(source.GetShapePoints(SHAPE_SLIP));
+    if (QString problem = surface.Problem(source.GetGround()->m_Points); !problem.isEmpty())
+        return {"", problem};
+    if (WorkCancelled())
+        return {"", {}};
+    const bool leaves = source.SliceDesignated(kExistingSlope).GetFault() == SlipFault::kLeavesSection;
+    return {"", leaves ? "すべり面が地形の範囲の外に出ています。" : ""};
+}
+
+// The ground of the planned situations, as the engine's m_CalcLineArray holds it, and the groundwater cut down to the
+// completed one.
+struct PlannedGrounds {
+    std::array<std::shared_ptr<CSpTikei>, kPlannedGrounds> lines;
+    CSpSuiiLine water;
+};
+
+PlannedGrounds PlannedGroundsOf(const CCase& source)
+{
+    PlannedGrounds grounds;
+    for (const int situation : {kCompleted, kExcavated, kDeposited}) {
+        const auto ground = BuildSituation(source, situation);
+        grounds.lines[situation] = ground ? ground->line : std::make_shared<CSpTikei>();
+        if (situation == kCompleted)
+            grounds.water = CSpSuiiLine(ground ? ground->model.section.WaterTable() : Points());
+    }
+    return grounds;
+}
+
+// What a calculation of the designated slip surface stores in the case. A worker works it out from the case, which it
+// only reads, while the window goes on drawing the case; the case takes it whole once it is complete.
+struct SlipRun {
+    KeyedProblem refusal{"", {}};
+    SlipStrength strength;
+    std::array<double, 2> factors; // m_dVFs
+    std::array<int, 2> solvedFor;  // m_nGyakuType
+    bool solved = false;           // the strength is back-calculated on the lines as they are now
+    PlannedGrounds grounds;
+    CRepMeshPoint result;
+
+    explicit SlipRun(const CCase& source)
+        : strength(SlipStrength::Of(source)), factors(source.m_dVFs), solvedFor(source.m_nGyakuType)
+    {
+    }
+};
+
+double SolvedStrength(const CCase& source, const SlipStrength& strength, int target)
+{
+    CCalcDriver driver;
+    driver.CreateCalc(&source);
+    const CSliceList slices = source.SliceDesignated(kExistingSlope, strength);
+    const double fs = source.GetVFs(kBackCalculated);
+    if (target == kCohesion)
+        return HasValue(strength.phi) ? driver.KeisanCFromTF(&slices, std::tan(Radians(strength.phi)), fs) : NO_VALUE;
+    const double tanPhi = target == kFriction ? driver.KeisanTFFromC(&slices, strength.c, fs) : NO_VALUE;
+    return HasValue(tanPhi) ? Degrees(std::atan(tanPhi)) : NO_VALUE;
+}
+
+void BackCalculate(const CCase& source, SlipRun& run, int target)
+{
+    // Without a factor nothing is solved for: C and φ as they stand are the strength, and are kept and printed so.
+    if (!HasValue(run.factors[kBackCalculated])) {
+        run.strength.target = kNothing;
+        run.solvedFor = {0, 0};
+        return;
+    }
+    run.strength.target = target;
+    const double given = target == kCohesion ? run.strength.phi : run.strength.c;
+    if (target == kNothing || !HasValues(run.factors[kBackCalculated], given))
+        return;
+    // The later calculations use the strength as it is printed, so that a checker can redo them.
+    const int unit = target == kCohesion ? kCohesionUnit : kAngleUnit;
+    (target == kCohesion ? run.strength.c : run.strength.phi) =
+        f8_45(SolvedStrength(source, run.strength, target), DecimalStep(CUnitFilter::ValidDigit(unit)));
+    run.solvedFor = {target + 1, 0};
+    run.solved = true;
+}
+
+void CalculatePlanned(const CCase& source, SlipRun& run)
+{
+    run.grounds = PlannedGroundsOf(source);
+    const CArc arc = CSpSuberi(source.GetShapePoints(SHAPE_SLIP)).FirstArc();
+    run.result.m_dCenterX = arc.m_ptCenter.x;
+    run.result.m_dCenterY = arc.m_ptCenter.y;
+    run.result.m_dRadius = arc.m_dRadius;
+    for (int situation = 0; situation < kSituations && !WorkCancelled(); ++situation) {
+        const CSliceList slices =
+            source.StudiesSituation(situation) ? source.SliceDesignated(situation, run.strength) : CSliceList();
+        if (slices.GetFs() != kNoFactor)
+            run.result.Store(situation, slices.GetTotals(), slices.GetDepth());
+    }
+}
+
+void Store(CCase& target, SlipRun run)
+{
+    target.m_nGyakuTarget = run.strength.target;
+    target.SetC(run.strength.c, 0);
+    target.SetF(run.strength.phi, 0);
+    target.m_dVFs = run.factors;
+    target.m_nGyakuType = run.solvedFor;
+    if (run.solved)
+        target.SetCoordModified2(false);
+    target.m_Stg1Engine.m_CalcLineArray = std::move(run.grounds.lines);
+    target.m_GaitekiSuii = std::move(run.grounds.water);
+    // The other mode's results may come from other inputs; a change of mode calculates them again.
+    target.m_SiteiRes = {};
+    target.m_SiteiRes[target.m_nSiteiMode] = std::move(run.result);
+    target.StampSlipResults();
+}
+
+// Works a calculation out on a worker, then stores it or reports why it was refused.
+bool Run(CCase& target, const std::function<void(const CCase&, SlipRun&)>& work)
+{
+    SlipRun run(target);
+    if (!RunApart(kTitle, [&] { work(target, run); }))
+        return false;
+    if (!run.refusal.reason.isEmpty()) {
+        ReportProblemAt(run.refusal.key, run.refusal.reason);
+        target.DropSlipResults();
+        return false;
+    }
+    Store(target, std::move(run));
+    return true;
 }
 
 } // namespace
@@ -30,10 +155,10 @@ int CCase::CheckValidDataSetting2() const
 
 int CCase::CheckValidDataSetting() const
 {
-    if (CheckValidDataSetting2() || Refuse(CSpSuberi(GetShapePoints(SHAPE_SLIP)).Problem(GetGround()->m_Points)))
+    KeyedProblem problem{"", {}};
+    if (!RunApart(kTitle, [&] { problem = SlipProblem(*this); }))
         return 1;
-    const bool leaves = SliceDesignated(kExistingSlope).GetFault() == SlipFault::kLeavesSection;
-    return Refuse(leaves ? "すべり面が地形の範囲の外に出ています。" : "");
+    return !PassesAll({problem});
 }
 
 bool CCase::StudiesSituation(int situation) const
@@ -55,11 +180,9 @@ bool CCase::StudiesSituation(int situation) const
 
 void CCase::CreateGaitekiSuii()
 {
-    for (const int situation : {kCompleted, kExcavated, kDeposited}) {
-        const auto ground = BuildSituation(*this, situation);
-        m_Stg1Engine.m_CalcLineArray[situation] = ground ? ground->line : std::make_shared<CSpTikei>();
-    }
-    m_GaitekiSuii = GetSituationWater(kCompleted);
+    PlannedGrounds grounds = PlannedGroundsOf(*this);
+    m_Stg1Engine.m_CalcLineArray = std::move(grounds.lines);
+    m_GaitekiSuii = std::move(grounds.water);
 }
 
 CSpSuiiLine CCase::GetSituationWater(int situation) const
@@ -86,7 +209,12 @@ int CCase::JudgeSlope(int situation) const
 
 CSliceList CCase::SliceDesignated(int situation) const
 {
-    return CSliceList(*this, situation, CSpSuberi(GetShapePoints(SHAPE_SLIP)));
+    return SliceDesignated(situation, SlipStrength::Of(*this));
+}
+
+CSliceList CCase::SliceDesignated(int situation, const SlipStrength& strength) const
+{
+    return CSliceList(*this, situation, CSpSuberi(GetShapePoints(SHAPE_SLIP)), strength);
 }
 
 CSliceList CCase::SliceSituation(int situation) const
@@ -125,71 +253,41 @@ CSpSuberi* CCase::GetHokyoSuberi(int i) const
 
 double CCase::SolveStrength(int target) const
 {
-    CCalcDriver driver;
-    driver.CreateCalc(this);
-    driver.CreateSliceList(kExistingSlope);
-    const double fs = GetVFs(kBackCalculated);
-    if (target == kCohesion)
-        return HasValue(GetF(0)) ? driver.KeisanCFromTF(nullptr, std::tan(Radians(GetF(0))), fs) : NO_VALUE;
-    const double tanPhi = target == kFriction ? driver.KeisanTFFromC(nullptr, GetC(0), fs) : NO_VALUE;
-    return HasValue(tanPhi) ? Degrees(std::atan(tanPhi)) : NO_VALUE;
+    return SolvedStrength(*this, SlipStrength::Of(*this), target);
 }
 
-void CCase::CalcGyakusan(int target)
+bool CCase::CalcGyakusan(int target)
 {
-    // Without a factor nothing is solved for: C and φ as they stand are the strength, and are kept and printed so.
-    if (!HasValue(GetVFs(kBackCalculated))) {
-        m_nGyakuTarget = kNothing;
-        SetGyakuType(0, 0);
-        return;
-    }
-    m_nGyakuTarget = target;
-    if (target == kNothing || !HasValues(GetVFs(kBackCalculated), target == kCohesion ? GetF(0) : GetC(0)))
-        return;
-    // The later calculations use the strength as it is printed, so that a checker can redo them.
-    const int unit = target == kCohesion ? kCohesionUnit : kAngleUnit;
-    (target == kCohesion ? m_dC : m_dF)[0] = f8_45(SolveStrength(target), DecimalStep(CUnitFilter::ValidDigit(unit)));
-    SetGyakuType(target + 1, 0);
-    SetCoordModified2(false);
+    return Run(*this, [target](const CCase& source, SlipRun& run) {
+        BackCalculate(source, run, target);
+        CalculatePlanned(source, run);
+    });
 }
 
-void CCase::CalcKeikaku()
+bool CCase::CalcKeikaku()
 {
-    CreateGaitekiSuii();
-    CRepMeshPoint result;
-    const CArc arc = CSpSuberi(GetShapePoints(SHAPE_SLIP)).FirstArc();
-    result.m_dCenterX = arc.m_ptCenter.x;
-    result.m_dCenterY = arc.m_ptCenter.y;
-    result.m_dRadius = arc.m_dRadius;
-    for (int situation = 0; situation < kSituations; ++situation) {
-        const CSliceList slices = StudiesSituation(situation) ? SliceDesignated(situation) : CSliceList();
-        if (slices.GetFs() != kNoFactor)
-            result.Store(situation, slices.GetTotals(), slices.GetDepth());
-    }
-    // The other mode's results may come from other inputs; a change of mode calculates them again.
-    m_SiteiRes = {};
-    m_SiteiRes[m_nSiteiMode] = result;
-    StampSlipResults();
+    return Run(*this, CalculatePlanned);
 }
 
 bool CCase::CalcSiteiSuberi()
 {
-    if (CheckValidDataSetting()) {
-        DropSlipResults();
-        return false;
-    }
-    if (m_nSiteiMode == kOfStrata) {
-        m_nGyakuTarget = kNothing;
-        const double fs = SliceDesignated(kExistingSlope).GetFs();
-        SetVFs(fs == kNoFactor ? NO_VALUE : std::max(0.0, fs), kOfStrata);
-    } else if (m_nGyakuTarget != kNothing) {
-        CalcGyakusan(m_nGyakuTarget);
-    } else if (HasValue(GetC(0)) != HasValue(GetF(0))) {
-        CalcGyakusan(HasValue(GetC(0)) ? kFriction : kCohesion);
-    } else {
-        // The strata's mode was visited in between; the type still says which of the two was solved for.
-        CalcGyakusan(GetGyakuType() > 0 ? GetGyakuType() - 1 : kNothing);
-    }
-    CalcKeikaku();
-    return true;
+    return Run(*this, [](const CCase& source, SlipRun& run) {
+        run.refusal = SlipProblem(source);
+        if (!run.refusal.reason.isEmpty() || WorkCancelled())
+            return;
+        if (source.m_nSiteiMode == kOfStrata) {
+            run.strength.target = kNothing;
+            const double fs = source.SliceDesignated(kExistingSlope, run.strength).GetFs();
+            run.factors[kOfStrata] = fs == kNoFactor ? NO_VALUE : std::max(0.0, fs);
+        } else if (run.strength.target != kNothing) {
+            BackCalculate(source, run, run.strength.target);
+        } else if (HasValue(run.strength.c) != HasValue(run.strength.phi)) {
+            BackCalculate(source, run, HasValue(run.strength.c) ? kFriction : kCohesion);
+        } else {
+            // The strata's mode was visited in between; the type still says which of the two was solved for.
+            BackCalculate(source, run, run.solvedFor[0] > 0 ? run.solvedFor[0] - 1 : kNothing);
+        }
+        if (!WorkCancelled())
+            CalculatePlanned(source, run);
+    });
 }

@@ -42,7 +42,18 @@ int SituationOn(const CCase& source, const CShape* pGround)
 
 } // namespace
 
-CSliceList::CSliceList(const CCase& source, int situation, const CSpSuberi& surface) : m_nSituation(situation)
+SlipStrength SlipStrength::Of(const CCase& source)
+{
+    return {source.m_nSiteiMode, source.m_nGyakuTarget, source.GetC(0), source.GetF(0)};
+}
+
+CSliceList::CSliceList(const CCase& source, int situation, const CSpSuberi& surface)
+    : CSliceList(source, situation, surface, SlipStrength::Of(source))
+{
+}
+
+CSliceList::CSliceList(const CCase& source, int situation, const CSpSuberi& surface, const SlipStrength& strength)
+    : m_nSituation(situation)
 {
     const std::optional<SlipPath> path = surface.Path();
     const std::optional<SituationGround> ground = BuildSituation(source, situation);
@@ -54,18 +65,18 @@ CSliceList::CSliceList(const CCase& source, int situation, const CSpSuberi& surf
     m_bRightUpper = model.section.Direction() > 0;
     m_bGreatestDepth = source.GetDesign().m_Slicing.greatestDepth;
 
-    const bool uniform = !surface.IsTrial() && source.m_nSiteiMode == 0;
-    const int strength = !uniform                     ? CSpSuberi::kStrata
-                         : source.m_nGyakuTarget == 0 ? CSpSuberi::kSolvedC
-                         : source.m_nGyakuTarget == 1 ? CSpSuberi::kSolvedPhi
-                                                      : CSpSuberi::kEntered;
-    m_bHasStrength = !uniform || HasValues(source.GetC(0), source.GetF(0));
-    const SlopeSoil entered{.c = ValueOr(source.GetC(0), 0.0), .phi = ValueOr(source.GetF(0), 0.0)};
+    const bool uniform = !surface.IsTrial() && strength.mode == 0;
+    const int strengthType = !uniform               ? CSpSuberi::kStrata
+                             : strength.target == 0 ? CSpSuberi::kSolvedC
+                             : strength.target == 1 ? CSpSuberi::kSolvedPhi
+                                                    : CSpSuberi::kEntered;
+    m_bHasStrength = !uniform || HasValues(strength.c, strength.phi);
+    const SlopeSoil entered{.c = ValueOr(strength.c, 0.0), .phi = ValueOr(strength.phi, 0.0)};
 
     const SlidingMass mass = FindMass(model.section, *path);
     const auto sliced =
-        std::make_shared<CSpSuberi>(surface.IsTrial() ? CSpSuberi::OfTrial(path->front().circle, mass, strength)
-                                                      : CSpSuberi(PathUnder(mass, *path), mass, strength));
+        std::make_shared<CSpSuberi>(surface.IsTrial() ? CSpSuberi::OfTrial(path->front().circle, mass, strengthType)
+                                                      : CSpSuberi(PathUnder(mass, *path), mass, strengthType));
     auto keep = [&](const SliceShape& shape) {
         const SlopeSoil& soil = uniform ? entered : model.section.Soil(shape.strip->bands[shape.baseBand].soil);
         m_slices.emplace_back(shape, model.section, soil.c, soil.phi)

@@ -25,6 +25,17 @@ struct SHOWINFO {
     int bDepth = 0;
 };
 
+// The strength of the designated slip surface, as a case holds it: whether it is back-calculated, and the C and φ
+// entered or solved. A calculation that is to change it slices with the changed one before the case takes it.
+struct SlipStrength {
+    int mode = 1;   // m_nSiteiMode
+    int target = 2; // m_nGyakuTarget
+    double c = NO_VALUE;
+    double phi = NO_VALUE; // degrees
+
+    static SlipStrength Of(const CCase& source);
+};
+
 class CSliceList
 {
 public:
@@ -33,6 +44,8 @@ public:
     // Cuts and calculates. A trial of the search has the strata's strength, any other surface that of the case's
     // m_nSiteiMode. Without a factor to be had for the geometry there are no slices, and GetFault says why.
     CSliceList(const CCase& source, int situation, const CSpSuberi& surface);
+    // The same with that strength in place of the case's.
+    CSliceList(const CCase& source, int situation, const CSpSuberi& surface, const SlipStrength& strength);
     // The same, with the situation told by its ground line (the existing one, or one of the engine's m_CalcLineArray)
     // and by the case's m_bCalcJisin. Its polygons and its groundwater follow from that. Without a surface it is the
     // case's GetRepSlideFace, else the designated one. False when there are no slices.

@@ -1,5 +1,6 @@
 #include "core/slope/Stg1RepEngine.h"
 
+#include "core/model/Progress.h"
 #include "core/slope/Contour.h"
 
 const CArcSetRadius* CStg1RepEngine::GetArcSet(int mode) const
@@ -75,17 +76,23 @@ TrialList* CStg1RepEngine::GetSerialRes(int rebuild)
     return &m_Serial;
 }
 
-void CStg1RepEngine::SortSerial(TrialList* list, int key, bool descending)
+bool CStg1RepEngine::SortSerial(TrialList* list, int key, bool descending)
 {
-    // The keys are gathered first: comparing the trials where they lie would miss the cache every time.
+    // The keys are gathered first: comparing the trials where they lie would miss the cache every time. Two million
+    // take a good part of a second, so a worker sorts them while the window goes on drawing the list as it was.
     std::vector<std::pair<double, const CRepMeshPoint*>> rows;
-    rows.reserve(list->size());
-    for (const CRepMeshPoint* trial : *list) {
-        const double value = trial->GetKeyValue(key);
-        const bool missing = key >= CRepMeshPoint::kKeyFs && value == kNoFactor;
-        rows.emplace_back(missing ? NO_VALUE_POS : descending ? -value : value, trial);
-    }
-    std::ranges::sort(rows);
+    const bool sorted = RunApart("並べ替え", [&] {
+        rows.reserve(list->size());
+        for (const CRepMeshPoint* trial : *list) {
+            const double value = trial->GetKeyValue(key);
+            const bool missing = key >= CRepMeshPoint::kKeyFs && value == kNoFactor;
+            rows.emplace_back(missing ? NO_VALUE_POS : descending ? -value : value, trial);
+        }
+        if (!WorkCancelled())
+            std::ranges::sort(rows);
+    });
+    if (!sorted)
+        return false;
     std::ranges::transform(rows, list->begin(), [](const auto& row) { return row.second; });
     if (list == &m_Serial) {
         for (int situation = 0; situation < kSituations; ++situation) {
@@ -93,6 +100,7 @@ void CStg1RepEngine::SortSerial(TrialList* list, int key, bool descending)
                 m_nMinFsIndex[situation] = FindCritical(situation, m_Serial);
         }
     }
+    return true;
 }
 
 int CStg1RepEngine::FindCritical(int situation, const TrialList& list) const

@@ -86,8 +86,9 @@ public:
     // The trials that pass the filter. `rebuild` filters anew, in the order of the search; so does a changed filter.
     // The critical trial of each situation is listed whatever the limit on the factor: a verdict rests on it.
     TrialList* GetSerialRes(int rebuild);
-    // By a CRepMeshPoint::Key. Trials without a factor come last in both directions.
-    void SortSerial(TrialList* list, int key, bool descending);
+    // By a CRepMeshPoint::Key. Trials without a factor come last in both directions. False, with the list as it was,
+    // when the user cancelled.
+    bool SortSerial(TrialList* list, int key, bool descending);
     // The least factor of the trials that count (CRepeateKey::Counts); kNoFactor when none does.
     double GetMinFs(int situation, const TrialList* list) const;
     // The trial of m_nMinFsIndex, or none.

@@ -37,11 +37,15 @@ std::optional<double> FirstAboveGround(const SlipPath& path, const Points& groun
     for (const CDPoint& point : ground)
         xs.push_back(point.x);
     std::ranges::sort(xs);
+    // Both go left to right, so each x takes up the search where the one before it left it: the cost stays linear in
+    // the points of the two lines, which may have thousands each.
+    const bool ordered = std::ranges::is_sorted(ground, {}, &CDPoint::x);
+    auto piece = path.begin();
     for (const double x : xs) {
-        const auto piece =
-            std::ranges::find_if(path, [x](const SlipPiece& each) { return x >= each.left && x <= each.right; });
-        const double height = LineHeight(ground, x);
-        if (piece != path.end() && HasValue(height) && piece->At(x) > height + kOnGround)
+        while (piece != path.end() && piece->right < x)
+            ++piece;
+        const double height = ordered ? OrderedLineHeight(ground, x) : LineHeight(ground, x);
+        if (piece != path.end() && x >= piece->left && HasValue(height) && piece->At(x) > height + kOnGround)
             return x;
     }
     return std::nullopt;

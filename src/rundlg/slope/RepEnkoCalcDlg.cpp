@@ -116,17 +116,20 @@ void CRepEnkoCalcDlg::DispTitle()
     }
 }
 
-void CRepEnkoCalcDlg::SortData()
+bool CRepEnkoCalcDlg::SortData()
 {
-    if (m_nSortCol >= 1 && m_nSortCol <= 8)
-        m_pEngine->SortSerial(m_pEngine->GetSerialRes(0), CRepMeshPoint::kKeyId + m_nSortCol, m_bSortDesc);
+    return m_nSortCol < 1 || m_nSortCol > 8 ||
+           m_pEngine->SortSerial(m_pEngine->GetSerialRes(0), CRepMeshPoint::kKeyId + m_nSortCol, m_bSortDesc);
 }
 
 void CRepEnkoCalcDlg::DispSpreadData(int rebuild)
 {
     m_pList = m_pEngine->GetSerialRes(rebuild);
-    if (rebuild)
-        SortData();
+    if (rebuild && !SortData()) {
+        m_nSortCol = 0;
+        m_bSortDesc = false;
+        DispTitle();
+    }
     const int count = int(m_pList->size());
     m_staticCount.SetCaption(
         QString::asprintf("表示件数 %d  /  全ﾃﾞｰﾀ件数 %d", count, std::max(0, m_pEngine->GetTotalRepCount())));
@@ -221,10 +224,13 @@ void CRepEnkoCalcDlg::OnSortColumn(int col)
 {
     if (!m_pList)
         return;
+    const auto before = std::pair(m_nSortCol, m_bSortDesc);
     m_bSortDesc = col == m_nSortCol && !m_bSortDesc;
     m_nSortCol = col;
     const int id = ActiveId();
-    SortData();
+    // A cancelled sort leaves the list in its order, and the heading says which that is.
+    if (!SortData())
+        std::tie(m_nSortCol, m_bSortDesc) = before;
     DispTitle();
     DispSpreadData(0);
     SelectRow(FindRow(id));

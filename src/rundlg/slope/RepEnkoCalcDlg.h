@@ -37,7 +37,7 @@ private:
     void DispSpreadData(int rebuild);
     void DispMinFs();
     GridCell CellAt(int col, int row) const;
-    void SortData();
+    bool SortData();
     // The row of a trial in the list, or 0.
     int FindRow(int id) const;
     // The id of the trial in the active row; -1 for none.

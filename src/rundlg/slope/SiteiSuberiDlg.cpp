@@ -139,9 +139,11 @@ void CSiteiSuberiDlg::OnKillFocusFs()
         return;
     }
     // An emptied factor ends the back-calculation; what the fields show stays as the strength.
-    if (!HasValue(fs))
+    if (HasValue(fs))
+        m_pCase->CalcKeikaku();
+    else
         m_pCase->CalcGyakusan(kNothing);
-    CalcKeikaku();
+    DispKeikaku();
 }
 
 void CSiteiSuberiDlg::OnKillFocusC()
@@ -205,7 +207,7 @@ void CSiteiSuberiDlg::GyakusanProc(int from)
     }
     m_pCase->CalcGyakusan(target);
     DispStrength();
-    CalcKeikaku();
+    DispKeikaku();
 }
 
 void CSiteiSuberiDlg::CalcKeikaku()
