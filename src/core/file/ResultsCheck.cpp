@@ -1,8 +1,11 @@
 #include "core/file/ResultsCheck.h"
 
+#include "platform/base/Terminal.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QStringList>
 #include <QtConcurrentMap>
 
 #if __has_include(<dlfcn.h>)
@@ -16,22 +19,32 @@ constexpr qsizetype kPiece = qsizetype(4) << 20;
 const QByteArray kKey = ",\n  \"results_check\": \"";
 const QByteArray kEnd = "\"\n}\n";
 
-// The file that holds the calculations, so that a program whose calculations differ in any way checks differently.
+// Where the code at `address` was loaded from.
+QString LoadedFrom(const void* address)
+{
+#if __has_include(<dlfcn.h>)
+    Dl_info info{};
+    if (dladdr(address, &info) && info.dli_fname)
+        return QFile::decodeName(info.dli_fname);
+#endif
+    (void)address;
+    return QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString();
+}
+
+// The files that hold the calculations and the numbers they rest on, so that a program whose calculations differ in
+// any way checks differently.
 QByteArray ProgramIdentity()
 {
     static const QByteArray identity = [] {
-        QString path;
-#if __has_include(<dlfcn.h>)
-        Dl_info info{};
-        if (dladdr(reinterpret_cast<const void*>(&ProgramIdentity), &info) && info.dli_fname)
-            path = QFile::decodeName(info.dli_fname);
-#endif
-        if (path.isEmpty() && QCoreApplication::instance())
-            path = QCoreApplication::applicationFilePath();
-        QFile file(path);
         QCryptographicHash hash(kHash);
-        if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || !hash.addData(&file))
-            return QByteArray(); // nothing is trusted then
+        QStringList files{LoadedFrom(reinterpret_cast<const void*>(&ProgramIdentity)),
+                          LoadedFrom(reinterpret_cast<const void*>(&IsUtf8Name))};
+        files.removeDuplicates();
+        for (const QString& path : files) {
+            QFile file(path);
+            if (path.isEmpty() || !file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+                return QByteArray(); // nothing is trusted then
+        }
         return hash.result();
     }();
     return identity;
