@@ -6,46 +6,14 @@
 #include "core/geometry/Polyline.h"
 #include "core/model/Design.h"
 
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 namespace {
 
-// The example's first ground with `count` points on its edges, a millimetre up and down, so that none falls away.
-QByteArray WithGroundOf(const QString& example, int count)
-{
-    QFile file(ExamplePath(example + ".json"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QJsonObject design = QJsonDocument::fromJson(file.readAll()).object();
-    QJsonArray cases = design["cases"].toArray();
-    QJsonObject first = cases[0].toObject();
-    const QJsonArray ground = first["ground"].toArray();
-    const auto at = [&](int i, int axis) { return ground[i].toArray()[axis].toDouble(); };
-    const double left = at(0, 0), right = at(int(ground.size()) - 1, 0);
-    QJsonArray dense;
-    for (int i = 0, edge = 0; i < count; ++i) {
-        const double x = std::round((left + (right - left) * i / (count - 1)) * 1000) / 1000;
-        while (edge + 2 < int(ground.size()) && at(edge + 1, 0) < x)
-            ++edge;
-        const double share = (x - at(edge, 0)) / (at(edge + 1, 0) - at(edge, 0));
-        const double y = at(edge, 1) + share * (at(edge + 1, 1) - at(edge, 1)) + (i % 2 && i + 1 < count ? 0.001 : 0);
-        dense.append(QJsonArray{x, std::round(y * 1000) / 1000});
-    }
-    first["ground"] = dense;
-    first.remove("labels");
-    cases[0] = first;
-    design["cases"] = cases;
-    return QJsonDocument(design).toJson(QJsonDocument::Compact);
-}
-
 void GroundOfManyPoints(benchmark::State& state, const char* example)
 {
-    const QByteArray json = WithGroundOf(example, int(state.range(0)));
+    const QByteArray json = ExampleWithGroundOf(example, int(state.range(0)));
     const std::size_t before = mallinfo2().uordblks;
     std::size_t most = 0;
     for (auto _ : state) {
