@@ -29,4 +29,5 @@ struct Quantities {
     double bedding = 0;
 };
 
-Quantities MeasureWorks(const CForm& form, const WallGeometry& geometry, const CostSite& site);
+// `excavated` is the geometry's excavated ground.
+Quantities MeasureWorks(const CForm& form, const WallGeometry& geometry, const Points& excavated, const CostSite& site);

@@ -26,7 +26,7 @@ CTisoProp MaterialOf(const WallPart& part, const CProperty& constants)
 PlanShape Works(const CCase& source, const CCalcRet& exam, int situation)
 {
     const WallGeometry& geometry = exam.m_Geometry;
-    PlanShape plan{geometry.excavatedGround};
+    PlanShape plan{exam.ExcavatedGround()};
     if (situation == kExcavated)
         return plan;
     const auto add = [&](const Points& outline, const CTisoProp& prop, int kubun) {

@@ -56,6 +56,10 @@ public:
     int m_nJudgeHaiti = HANTEI_NONE;
     QString m_strHaitiReason; // why it cannot be placed
     WallGeometry m_Geometry;
+    // Its lines across the section, made from the ground that the candidates share; empty when it has no place.
+    Points ExcavatedGround() const;
+    Points CompletedGround() const;
+    Points GroundWithDeposit(int kase) const;
     double m_dPocketH = NO_VALUE; // hp: the pocket floor above the base
     double m_dCB = NO_VALUE;      // cut height: daylight above the pocket floor; none when it is not above it
     double m_dCutX = NO_VALUE;    // x of daylight

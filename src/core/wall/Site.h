@@ -39,5 +39,7 @@ struct Site {
 // The toe lies at x, and at y or, without one, h1 below the ground. frame.toe.y is NO_VALUE when neither tells.
 Site PlaceWall(const WallInput& input, const CForm& wall, double x, double y);
 
+// The ground over the backfill and the wall, across the whole section, in wall coordinates.
+Points CompletedGround(const Site& site, const CDigShave& dig);
 // The wall and its earthworks for those who draw, price and slice them; without deposits and fence.
 WallGeometry PublishGeometry(const Site& site, const CDigShave& dig);

@@ -48,7 +48,20 @@ Points BackFill(const Site& site)
     return Enclosed(UpTo(site.natural, end), top);
 }
 
+Points Completed(const Site& site, const Points& front)
+{
+    Points completed = UpTo(site.existing, front.front());
+    Extend(completed, front);
+    Extend(completed, OverTheWall(site, front.back()));
+    return completed;
+}
+
 } // namespace
+
+Points CompletedGround(const Site& site, const CDigShave& dig)
+{
+    return Completed(site, FrontSurface(site, dig));
+}
 
 WallGeometry PublishGeometry(const Site& site, const CDigShave& dig)
 {
@@ -70,13 +83,10 @@ WallGeometry PublishGeometry(const Site& site, const CDigShave& dig)
     geometry.pocketBack = frame.ToSection(site.pocketBack);
     if (site.slopeFoot)
         geometry.slopeFoot = frame.ToSection(*site.slopeFoot);
-    geometry.excavatedGround = frame.LineToSection(site.Excavated());
-
+    // Those across the section keep only what they do not share with the existing ground.
+    geometry.excavated = GroundSplice(site.Excavated(), site.existing);
     const Points front = FrontSurface(site, dig);
-    Points completed = UpTo(site.existing, front.front());
-    Extend(completed, front);
-    Extend(completed, OverTheWall(site, front.back()));
-    geometry.completedGround = frame.LineToSection(completed);
+    geometry.completed = GroundSplice(Completed(site, front), site.existing);
 
     Points trench(site.frontCut.rbegin(), site.frontCut.rend());
     Extend(trench, UpTo(site.wall.FrontFace(), front.back()));

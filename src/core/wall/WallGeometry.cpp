@@ -38,12 +38,74 @@ Points WallGeometry::CutLine() const
     return line;
 }
 
-Points WallGeometry::GroundWithDeposit(int kase) const
+namespace {
+// To the bit: the ground's own comparison lets a tenth of a millimetre pass.
+bool Same(const CDPoint& a, const CDPoint& b)
 {
-    if (depositSurface[kase].empty())
-        return completedGround;
+    return a.x == b.x && a.y == b.y && a.flag == b.flag;
+}
+} // namespace
 
-    const Points ground = frame.LineToWall(completedGround);
+GroundSplice::GroundSplice(const Points& line, const Points& ground)
+{
+    if (line.empty())
+        return;
+    const std::size_t mismatch = std::ranges::mismatch(line, ground, Same).in1 - line.begin();
+    m_before = std::min(mismatch, line.size() - 1);
+    // The vertices of the ground that end the line, matched from the end; Extend has dropped those between that are in
+    // line with their neighbours. The line from the first of them on is what Extend makes of the ground that follows
+    // it, since Extend looks back no further than the last two vertices that it keeps.
+    std::size_t start = line.size();
+    std::size_t groundStart = ground.size();
+    for (std::size_t at = ground.size(); start > m_before + 1;) {
+        const CDPoint& vertex = line[start - 1];
+        while (at > 0 && !Same(ground[at - 1], vertex) && ground[at - 1].x >= vertex.x)
+            --at;
+        if (at == 0 || !Same(ground[at - 1], vertex))
+            break;
+        --start;
+        groundStart = --at;
+    }
+    if (start < line.size()) {
+        m_local.assign(line.begin() + std::ptrdiff_t(m_before), line.begin() + std::ptrdiff_t(start) + 1);
+        m_after = groundStart + 1;
+        if (std::ranges::equal(Joined(ground), line, Same))
+            return;
+    }
+    // Whatever way the line was made, it is kept only in a form that gives it back unchanged.
+    m_local.assign(line.begin() + std::ptrdiff_t(m_before), line.end());
+    m_after = ground.size();
+}
+
+Points GroundSplice::Joined(const Points& ground) const
+{
+    if (m_local.empty() || m_before > ground.size() || m_after > ground.size())
+        return {};
+    Points line(ground.begin(), ground.begin() + std::ptrdiff_t(m_before));
+    line.reserve(m_before + m_local.size() + (ground.size() - m_after));
+    line.insert(line.end(), m_local.begin(), m_local.end());
+    for (std::size_t i = m_after; i < ground.size(); ++i)
+        Extend(line, ground[i]);
+    return line;
+}
+
+Points WallGeometry::ExcavatedGround(const Points& ground) const
+{
+    return excavated.IsEmpty() ? Points() : frame.LineToSection(excavated.Joined(frame.LineToWall(ground)));
+}
+
+Points WallGeometry::CompletedGround(const Points& ground) const
+{
+    return completed.IsEmpty() ? Points() : frame.LineToSection(completed.Joined(frame.LineToWall(ground)));
+}
+
+Points WallGeometry::GroundWithDeposit(int kase, const Points& ground) const
+{
+    const Points completed = CompletedGround(ground);
+    if (depositSurface[kase].empty())
+        return completed;
+
+    const Points finished = frame.LineToWall(completed);
     Points surface = depositSurface[kase];
     for (CDPoint& point : surface)
         point = frame.ToWall(point);
@@ -59,10 +121,10 @@ Points WallGeometry::GroundWithDeposit(int kase) const
     }
     const double startX = std::max(crestX, surface.front().x);
     if (startX >= surface.back().x)
-        return completedGround;
+        return completed;
 
-    Points line = UpTo(ground, {startX, HeightAfter(surface, startX)});
+    Points line = UpTo(finished, {startX, HeightAfter(surface, startX)});
     Extend(line, Between(surface, startX, surface.back().x));
-    Extend(line, OnFrom(ground, surface.back()));
+    Extend(line, OnFrom(finished, surface.back()));
     return frame.LineToSection(line);
 }

@@ -33,6 +33,26 @@ struct CutStretch {
     CDPoint to;
 };
 
+// A line across the whole section that leaves the existing ground only about the wall. It keeps that stretch alone, so
+// that a candidate does not grow with the ground, and is made whole again from the ground, which the candidates share.
+// Both lines are in wall coordinates and run from left to right.
+class GroundSplice
+{
+public:
+    GroundSplice() = default;
+    GroundSplice(const Points& line, const Points& ground);
+
+    bool IsEmpty() const { return m_local.empty(); }
+    // The line again, to the last bit, from the ground that it was made with; empty from another.
+    Points Joined(const Points& ground) const;
+    std::size_t LocalPoints() const { return m_local.size(); }
+
+private:
+    std::size_t m_before = 0; // the line begins with as many vertices of the ground
+    Points m_local;           // goes on through these
+    std::size_t m_after = 0;  // and ends as the vertices of the ground from this one on, joined by Extend, make it
+};
+
 // What does not exist is empty. A wall that cannot be placed has at most its frame, outline and parts.
 struct WallGeometry {
     WallFrame frame;
@@ -45,9 +65,9 @@ struct WallGeometry {
     CDPoint pocketBack; // the wall's back at the pocket floor
     CDPoint slopeFoot;  // not set when the ground never rises above the pocket floor
 
-    // Lines across the whole section, from left to right. They may have vertical steps but never overhang.
-    Points excavatedGround; // the open trench, without the wall
-    Points completedGround; // over the backfill and the wall; it drops vertically from the back of a leaning crest
+    // Two lines across the whole section, in wall coordinates; see the functions that give them.
+    GroundSplice excavated;
+    GroundSplice completed;
 
     // Polygons
     Points frontFill;
@@ -60,6 +80,12 @@ struct WallGeometry {
 
     // The cut as a polyline from the heel to daylight.
     Points CutLine() const;
-    // The completed ground with the deposit of a load case on it, from left to right.
-    Points GroundWithDeposit(int kase) const;
+
+    // Lines across the whole section, from left to right, made from the existing ground that the wall was placed on
+    // (that of its WallInput); empty when the wall has no place. They may have vertical steps but never overhang.
+    Points ExcavatedGround(const Points& ground) const; // the open trench, without the wall
+    // Over the backfill and the wall; it drops vertically from the back of a leaning crest.
+    Points CompletedGround(const Points& ground) const;
+    // The completed ground with the deposit of a load case on it.
+    Points GroundWithDeposit(int kase, const Points& ground) const;
 };
