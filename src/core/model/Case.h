@@ -100,8 +100,8 @@ public:
     // as they stand are noted as the ones that they came from.
     void ReplaceCandidates(Candidates candidates);
     void DropCandidates();
-    // All cases of a design keep at most this many candidates together, and this much memory for them, so that they
-    // stay within a desktop machine and saving and opening stay quick.
+    // All cases of a design keep at most this many candidates together, which hold at most this much memory, so that
+    // they stay within a desktop machine and saving and opening stay quick.
     static constexpr double kMostCandidatesOfDesign = 40000;
     static constexpr double kMostCandidateBytesOfDesign = 1.0e9;
     // Why the design cannot take `added` more candidates of this case, in place of its own when `replacing`, followed

@@ -72,19 +72,9 @@ const Points& CCalcRet::JumpLine() const
     return IsPlaced() && HasValue(m_dFenceH) ? InputOf(m_pInput).jumpLine : kNone;
 }
 
-Points CCalcRet::ExcavatedGround() const
+const Points& CCalcRet::Ground() const
 {
-    return m_Geometry.ExcavatedGround(InputOf(m_pInput).ground);
-}
-
-Points CCalcRet::CompletedGround() const
-{
-    return m_Geometry.CompletedGround(InputOf(m_pInput).ground);
-}
-
-Points CCalcRet::GroundWithDeposit(int kase) const
-{
-    return m_Geometry.GroundWithDeposit(kase, InputOf(m_pInput).ground);
+    return InputOf(m_pInput).ground;
 }
 
 void CCalcRet::SetForm(const CForm& form)

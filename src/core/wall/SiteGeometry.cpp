@@ -58,9 +58,12 @@ Points Completed(const Site& site, const Points& front)
 
 } // namespace
 
-Points CompletedGround(const Site& site, const CDigShave& dig)
+Earthworks BuildEarthworks(const Site& site, const CDigShave& dig)
 {
-    return Completed(site, FrontSurface(site, dig));
+    const Points front = FrontSurface(site, dig);
+    Points trench(site.frontCut.rbegin(), site.frontCut.rend());
+    Extend(trench, UpTo(site.wall.FrontFace(), front.back()));
+    return {site.Excavated(), Completed(site, front), Enclosed(trench, front), BackFill(site)};
 }
 
 WallGeometry PublishGeometry(const Site& site, const CDigShave& dig)
@@ -83,14 +86,11 @@ WallGeometry PublishGeometry(const Site& site, const CDigShave& dig)
     geometry.pocketBack = frame.ToSection(site.pocketBack);
     if (site.slopeFoot)
         geometry.slopeFoot = frame.ToSection(*site.slopeFoot);
-    // Those across the section keep only what they do not share with the existing ground.
-    geometry.excavated = GroundSplice(site.Excavated(), site.existing);
-    const Points front = FrontSurface(site, dig);
-    geometry.completed = GroundSplice(Completed(site, front), site.existing);
-
-    Points trench(site.frontCut.rbegin(), site.frontCut.rend());
-    Extend(trench, UpTo(site.wall.FrontFace(), front.back()));
-    geometry.frontFill = frame.ToSection(Enclosed(trench, front));
-    geometry.backFill = frame.ToSection(BackFill(site));
+    // They keep only what they do not share with the existing ground.
+    const Earthworks works = BuildEarthworks(site, dig);
+    geometry.excavated = GroundSplice(works.excavated, site.existing);
+    geometry.completed = GroundSplice(works.completed, site.existing);
+    geometry.frontFill = GroundPolygon(works.frontFill, site.existing);
+    geometry.backFill = GroundPolygon(works.backFill, site.existing);
     return geometry;
 }

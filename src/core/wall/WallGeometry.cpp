@@ -89,6 +89,77 @@ Points GroundSplice::Joined(const Points& ground) const
     return line;
 }
 
+namespace {
+
+constexpr std::size_t kNone = std::size_t(-1);
+// Fewer take more room as places than as vertices.
+constexpr std::size_t kShortestRun = 3;
+
+// The vertex of a profile that is the point, to the bit.
+std::size_t IndexOf(const Points& profile, const CDPoint& point)
+{
+    auto vertex = std::ranges::lower_bound(profile, point.x, {}, &CDPoint::x);
+    for (; vertex != profile.end() && vertex->x == point.x; ++vertex) {
+        if (Same(*vertex, point))
+            return std::size_t(vertex - profile.begin());
+    }
+    return kNone;
+}
+
+// How many vertices of the polygon from `at` on are those of the ground from `first` on, one way.
+std::size_t RunLength(const Points& polygon, std::size_t at, const Points& ground, std::size_t first, bool backward)
+{
+    std::size_t count = 1;
+    while (at + count < polygon.size() && (backward ? count <= first : first + count < ground.size()) &&
+           Same(polygon[at + count], ground[backward ? first - count : first + count]))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+GroundPolygon::GroundPolygon(const Points& polygon, const Points& ground) : m_count(polygon.size())
+{
+    for (std::size_t at = 0; at < polygon.size();) {
+        const std::size_t first = IndexOf(ground, polygon[at]);
+        Run run{at, first, 0, false};
+        if (first != kNone) {
+            const std::size_t forward = RunLength(polygon, at, ground, first, false);
+            const std::size_t backward = RunLength(polygon, at, ground, first, true);
+            run.count = std::max(forward, backward);
+            run.backward = backward > forward;
+        }
+        if (run.count >= kShortestRun) {
+            m_runs.push_back(run);
+            at += run.count;
+        } else {
+            m_own.push_back(polygon[at++]);
+        }
+    }
+}
+
+Points GroundPolygon::Joined(const Points& ground) const
+{
+    Points polygon;
+    polygon.reserve(m_count);
+    auto own = m_own.begin();
+    for (const Run& run : m_runs) {
+        if (run.backward ? run.first + 1 < run.count : run.first + run.count > ground.size())
+            return {};
+        for (; polygon.size() < run.at; ++own)
+            polygon.push_back(*own);
+        for (std::size_t i = 0; i < run.count; ++i)
+            polygon.push_back(ground[run.backward ? run.first - i : run.first + i]);
+    }
+    polygon.insert(polygon.end(), own, m_own.end());
+    return polygon;
+}
+
+Points WallGeometry::InSection(const GroundPolygon& polygon, const Points& ground) const
+{
+    return polygon.IsEmpty() ? Points() : frame.ToSection(polygon.Joined(frame.LineToWall(ground)));
+}
+
 Points WallGeometry::ExcavatedGround(const Points& ground) const
 {
     return excavated.IsEmpty() ? Points() : frame.LineToSection(excavated.Joined(frame.LineToWall(ground)));

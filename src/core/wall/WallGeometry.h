@@ -43,7 +43,7 @@ public:
     GroundSplice(const Points& line, const Points& ground);
 
     bool IsEmpty() const { return m_local.empty(); }
-    // The line again, to the last bit, from the ground that it was made with; empty from another.
+    // The line again, to the last bit, from the ground that it was made with.
     Points Joined(const Points& ground) const;
     std::size_t LocalPoints() const { return m_local.size(); }
 
@@ -51,6 +51,32 @@ private:
     std::size_t m_before = 0; // the line begins with as many vertices of the ground
     Points m_local;           // goes on through these
     std::size_t m_after = 0;  // and ends as the vertices of the ground from this one on, joined by Extend, make it
+};
+
+// A polygon that runs along the existing ground for stretches, as the fills and the deposits do. It keeps those
+// stretches as places in the ground, which the candidates share. Both are in wall coordinates.
+class GroundPolygon
+{
+public:
+    GroundPolygon() = default;
+    GroundPolygon(const Points& polygon, const Points& ground);
+
+    bool IsEmpty() const { return m_count == 0; }
+    // The polygon again, to the last bit, from the ground that it was made with.
+    Points Joined(const Points& ground) const;
+    std::size_t OwnPoints() const { return m_own.size(); }
+
+private:
+    // Vertices of the ground, one after another.
+    struct Run {
+        std::size_t at;    // its place among the polygon's vertices
+        std::size_t first; // in the ground
+        std::size_t count;
+        bool backward; // against the ground's order
+    };
+    Points m_own; // the other vertices, in order
+    std::vector<Run> m_runs;
+    std::size_t m_count = 0;
 };
 
 // What does not exist is empty. A wall that cannot be placed has at most its frame, outline and parts.
@@ -69,10 +95,11 @@ struct WallGeometry {
     GroundSplice excavated;
     GroundSplice completed;
 
-    // Polygons
-    Points frontFill;
-    Points backFill;
-    Points deposit[LOADCASE_COUNT]; // on the pocket floor: load cases 1 and 3, and the collapsed soil of load case 5
+    // Polygons, in wall coordinates; see the functions that give them.
+    GroundPolygon frontFill;
+    GroundPolygon backFill;
+    GroundPolygon
+        deposit[LOADCASE_COUNT]; // on the pocket floor: load cases 1 and 3, and the collapsed soil of load case 5
     // The free surface of each deposit, from the wall outward.
     Points depositSurface[LOADCASE_COUNT];
 
@@ -88,4 +115,11 @@ struct WallGeometry {
     Points CompletedGround(const Points& ground) const;
     // The completed ground with the deposit of a load case on it.
     Points GroundWithDeposit(int kase, const Points& ground) const;
+    // Polygons, from the same ground; empty where there is none.
+    Points FrontFill(const Points& ground) const { return InSection(frontFill, ground); }
+    Points BackFill(const Points& ground) const { return InSection(backFill, ground); }
+    Points Deposit(int kase, const Points& ground) const { return InSection(deposit[kase], ground); }
+
+private:
+    Points InSection(const GroundPolygon& polygon, const Points& ground) const;
 };

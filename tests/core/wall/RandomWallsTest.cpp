@@ -2,6 +2,7 @@
 #include "Walls.h"
 #include "core/geometry/Polyline.h"
 #include "core/model/Progress.h"
+#include "core/wall/Deposit.h"
 #include "core/wall/Site.h"
 
 #include <random>
@@ -114,7 +115,6 @@ std::vector<const CAntei*> Results(const CCalcRet& candidate)
 // What does not depend on where the section lies.
 std::vector<double> Numbers(const CCalcRet& c)
 {
-    const WallGeometry& geometry = c.m_Geometry;
     const CImpactRet& impact = c.m_ImpactRet;
     std::vector<double> numbers = {double(c.m_nJudgeHaiti),
                                    c.m_dCB,
@@ -125,8 +125,8 @@ std::vector<double> Numbers(const CCalcRet& c)
                                    impact.m_dFsm,
                                    impact.m_dVd,
                                    impact.m_dHd,
-                                   PolygonArea(geometry.frontFill),
-                                   PolygonArea(geometry.backFill)};
+                                   PolygonArea(c.FrontFill()),
+                                   PolygonArea(c.BackFill())};
     for (const CAntei* r : Results(c)) {
         numbers.insert(numbers.end(), {double(r->m_nJudge), r->m_dDoatuP, r->m_dHoukaiP, r->m_Goukei.dV, r->m_Goukei.dH,
                                        r->m_Goukei.dVX, r->m_Goukei.dHY, r->m_dE, r->m_dQ1, r->m_dFsKatudo,
@@ -168,7 +168,7 @@ void ExpectEarthworksAddUp(const CCalcRet& candidate, const Points& ground)
     // Under a back that leans out there is air as well.
     const double added = AreaUnder(candidate.CompletedGround()) - excavated;
     const double built =
-        PolygonArea(geometry.outline) + PolygonArea(geometry.frontFill) + PolygonArea(geometry.backFill);
+        PolygonArea(geometry.outline) + PolygonArea(candidate.FrontFill()) + PolygonArea(candidate.BackFill());
     const double collapsed = AreaUnder(candidate.GroundWithDeposit(LOADCASE_HOUKAI_TAISEKI)) - excavated - added;
     const double deposit = AreaUnder(candidate.GroundWithDeposit(LOADCASE_USUAL_TAISEKI)) - excavated;
     EXPECT_GE(added, built - 1e-5);
@@ -177,7 +177,7 @@ void ExpectEarthworksAddUp(const CCalcRet& candidate, const Points& ground)
     }
     if (candidate.m_Form.GetYohekiNum() == 0) {
         EXPECT_NEAR(added, built, 1e-5);
-        EXPECT_NEAR(collapsed, PolygonArea(geometry.deposit[LOADCASE_HOUKAI_TAISEKI]), 1e-5);
+        EXPECT_NEAR(collapsed, PolygonArea(candidate.Deposit(LOADCASE_HOUKAI_TAISEKI)), 1e-5);
     }
 }
 
@@ -209,16 +209,25 @@ void ExpectSame(const Points& actual, const Points& expected, const char* line)
         << line << ": " << actual.size() << " vertices for " << expected.size();
 }
 
-// The lines across the section that a candidate gives are those of its wall placed again, whole.
-void ExpectLinesAsPlaced(const CCalcRet& candidate)
+// The lines across the section and the polygons on the ground that a candidate gives are those of its wall placed
+// again, whole.
+void ExpectEarthworksAsPlaced(const CCalcRet& candidate)
 {
     const WallInput& input = *candidate.m_pInput;
     const Site site = PlaceWall(input, candidate.m_Form, candidate.m_dX, candidate.m_dY);
-    const bool placed = candidate.IsPlaced();
-    ExpectSame(candidate.ExcavatedGround(), placed ? site.frame.LineToSection(site.Excavated()) : Points(),
-               "excavated");
-    ExpectSame(candidate.CompletedGround(),
-               placed ? site.frame.LineToSection(CompletedGround(site, input.dig)) : Points(), "completed");
+    const WallFrame& frame = site.frame;
+    const Earthworks works = candidate.IsPlaced() ? BuildEarthworks(site, input.dig) : Earthworks();
+    ExpectSame(candidate.ExcavatedGround(), frame.LineToSection(works.excavated), "excavated");
+    ExpectSame(candidate.CompletedGround(), frame.LineToSection(works.completed), "completed");
+    ExpectSame(candidate.FrontFill(), frame.ToSection(works.frontFill), "front fill");
+    ExpectSame(candidate.BackFill(), frame.ToSection(works.backFill), "backfill");
+    const std::pair<int, Deposit> deposits[] = {
+        {LOADCASE_USUAL_TAISEKI, MakeDeposit(site, site.OutHeight(), input.earth.m_dBeta[0])},
+        {LOADCASE_HOUKAI_TAISEKI, MakeDeposit(site, candidate.m_ImpactRet.m_dHd, input.impact.m_dBeta)}};
+    for (const auto& [kase, deposit] : deposits) {
+        if (!candidate.m_Geometry.deposit[kase].IsEmpty())
+            ExpectSame(candidate.Deposit(kase), frame.ToSection(deposit.polygon), "deposit");
+    }
 }
 
 // The ground with `count` vertices along its edges: in line with them, which joining the ground drops, or every other
@@ -252,7 +261,7 @@ TEST(RandomWalls, ResultsAreFiniteAndAddUp)
                 continue;
             stable[seed % YOHEKI_COUNT] += candidate->GetJudgeCalc() == HANTEI_OK;
             ExpectEarthworksAddUp(*candidate, trial.input.GetShapePoints(SHAPE_GROUND));
-            ExpectLinesAsPlaced(*candidate);
+            ExpectEarthworksAsPlaced(*candidate);
             for (int kase = 0; kase < LOADCASE_COUNT; ++kase)
                 ExpectOkIsFounded(*candidate, kase);
             for (const CAntei* result : Results(*candidate)) {
@@ -310,16 +319,17 @@ TEST(RandomWalls, NeitherThreadsNorCalculatingAgainChangeANumber)
     }
 }
 
-// A candidate keeps of its lines across the section only the stretch about the wall, so that it does not grow with the
-// ground, and gives them whole again: on every example, and on a ground of as many points as a line may have.
-TEST(GroundLines, ACandidateKeepsTheStretchAboutTheWallAndGivesTheWholeLine)
+// A candidate keeps of its lines across the section only the stretch about the wall, and of its fills and deposits
+// only the vertices that are not the ground's, so that it does not grow with the ground; it gives them whole again:
+// on every example, and on a ground of as many points as a line may have.
+TEST(GroundLines, ACandidateKeepsWhatIsNotTheGroundsAndGivesItsEarthworksWhole)
 {
     for (const char* example : {"catch-wall", "two-plans", "published-slopes"}) {
         const auto design = ExampleDesign(example);
         for (const auto& source : design->m_Cases) {
             for (const auto& candidate : source->m_CalcRetArray) {
                 SCOPED_TRACE(testing::Message() << example << ", x " << candidate->m_dX);
-                ExpectLinesAsPlaced(*candidate);
+                ExpectEarthworksAsPlaced(*candidate);
             }
         }
     }
@@ -336,11 +346,15 @@ TEST(GroundLines, ACandidateKeepsTheStretchAboutTheWallAndGivesTheWholeLine)
             for (const auto& candidate : trial.input.m_CalcRetArray) {
                 SCOPED_TRACE(testing::Message()
                              << "zigzag " << zigzag << ", direction " << direction << ", x " << candidate->m_dX);
-                ExpectLinesAsPlaced(*candidate);
+                ExpectEarthworksAsPlaced(*candidate);
                 placed += candidate->IsPlaced();
-                // The lines keep the trench, the wall and the cut, whatever the ground.
-                EXPECT_LE(candidate->m_Geometry.excavated.LocalPoints(), 20u);
-                EXPECT_LE(candidate->m_Geometry.completed.LocalPoints(), 20u);
+                // The trench, the wall and the cut, whatever the ground.
+                const WallGeometry& geometry = candidate->m_Geometry;
+                EXPECT_LE(geometry.excavated.LocalPoints(), 20u);
+                EXPECT_LE(geometry.completed.LocalPoints(), 20u);
+                EXPECT_LE(geometry.frontFill.OwnPoints() + geometry.backFill.OwnPoints(), 20u);
+                for (const GroundPolygon& deposit : geometry.deposit)
+                    EXPECT_LE(deposit.OwnPoints(), 10u);
             }
             EXPECT_GT(placed, 0);
         }
