@@ -138,18 +138,23 @@ GroundPolygon::GroundPolygon(const Points& polygon, const Points& ground) : m_co
     }
 }
 
-Points GroundPolygon::Joined(const Points& ground) const
+Points GroundPolygon::Joined(const Points& ground, const WallFrame& frame) const
 {
+    // As WallFrame::LineToWall turns it.
+    const auto vertex = [&](std::size_t i) {
+        return frame.ToWall(ground[frame.direction < 0.0 ? ground.size() - 1 - i : i]);
+    };
     Points polygon;
     polygon.reserve(m_count);
     auto own = m_own.begin();
     for (const Run& run : m_runs) {
-        if (run.backward ? run.first + 1 < run.count : run.first + run.count > ground.size())
+        if (run.first >= ground.size() ||
+            (run.backward ? run.first + 1 < run.count : run.first + run.count > ground.size()))
             return {};
         for (; polygon.size() < run.at; ++own)
             polygon.push_back(*own);
         for (std::size_t i = 0; i < run.count; ++i)
-            polygon.push_back(ground[run.backward ? run.first - i : run.first + i]);
+            polygon.push_back(vertex(run.backward ? run.first - i : run.first + i));
     }
     polygon.insert(polygon.end(), own, m_own.end());
     return polygon;
@@ -157,7 +162,7 @@ Points GroundPolygon::Joined(const Points& ground) const
 
 Points WallGeometry::InSection(const GroundPolygon& polygon, const Points& ground) const
 {
-    return polygon.IsEmpty() ? Points() : frame.ToSection(polygon.Joined(frame.LineToWall(ground)));
+    return polygon.IsEmpty() ? Points() : frame.ToSection(polygon.Joined(ground, frame));
 }
 
 Points WallGeometry::ExcavatedGround(const Points& ground) const

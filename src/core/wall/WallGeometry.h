@@ -54,16 +54,18 @@ private:
 };
 
 // A polygon that runs along the existing ground for stretches, as the fills and the deposits do. It keeps those
-// stretches as places in the ground, which the candidates share. Both are in wall coordinates.
+// stretches as places in the ground, which the candidates share.
 class GroundPolygon
 {
 public:
     GroundPolygon() = default;
+    // Both in wall coordinates, the ground from left to right.
     GroundPolygon(const Points& polygon, const Points& ground);
 
     bool IsEmpty() const { return m_count == 0; }
-    // The polygon again, to the last bit, from the ground that it was made with.
-    Points Joined(const Points& ground) const;
+    // The polygon again, to the last bit, from the ground that it was made with, given in the section's coordinates:
+    // it takes only the vertices that it needs into those of the wall.
+    Points Joined(const Points& ground, const WallFrame& frame) const;
     std::size_t OwnPoints() const { return m_own.size(); }
 
 private:
