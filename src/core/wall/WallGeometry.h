@@ -100,8 +100,8 @@ struct WallGeometry {
     // Polygons, in wall coordinates; see the functions that give them.
     GroundPolygon frontFill;
     GroundPolygon backFill;
-    GroundPolygon
-        deposit[LOADCASE_COUNT]; // on the pocket floor: load cases 1 and 3, and the collapsed soil of load case 5
+    // On the pocket floor: load cases 1 and 3, and the collapsed soil of load case 5.
+    GroundPolygon deposit[LOADCASE_COUNT];
     // The free surface of each deposit, from the wall outward.
     Points depositSurface[LOADCASE_COUNT];
 
