@@ -1,5 +1,7 @@
-// What a long trial costs to keep, to save and to open: the catch wall on a grid of 17,381 candidates. Memory is the
-// rise of the peak resident size over what the process held before, divided among the candidates.
+// What a long trial costs to keep, to save and to open: the catch wall on a grid of 17,381 candidates, and on a coarser
+// grid with a ground of many points. Memory is the rise of the peak resident size over what the process held before,
+// divided among the candidates; run each alone (--benchmark_filter), since a process's peak stays where an earlier one
+// left it.
 #include "Examples.h"
 #include "core/file/DesignFile.h"
 #include "core/model/Design.h"
@@ -13,6 +15,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace {
@@ -34,25 +37,38 @@ double ResetPeakBytes()
     return PeakBytes();
 }
 
-std::unique_ptr<CDesign> LongTrial()
+// The walls of the catch wall's trial at x 1 to 20 and heights up to 12, at a pitch of both.
+std::unique_ptr<CDesign> TrialOf(OpenedDesign opened, double pitch)
 {
-    OpenedDesign opened = OpenDesign(ExamplePath("catch-wall.json"), Calculate::kNothing);
     if (!opened.design)
         return nullptr;
     CCase& trial = *opened.design->m_Cases.GetCase(0);
     trial.m_Repeat.m_dXFrom = 1.0;
     trial.m_Repeat.m_dXTo = 20.0;
-    trial.m_Repeat.m_dXPitch = 0.1;
+    trial.m_Repeat.m_dXPitch = pitch;
     trial.m_Repeat.m_dHTo = 12.0;
-    trial.m_Repeat.m_dHPitch = 0.1;
+    trial.m_Repeat.m_dHPitch = pitch;
     return std::move(opened.design);
 }
 
-void TrialMemory(benchmark::State& state)
+std::unique_ptr<CDesign> LongTrial()
+{
+    return TrialOf(OpenDesign(ExamplePath("catch-wall.json"), Calculate::kNothing), 0.1);
+}
+
+// A grid a quarter as fine each way, which on a ground of 5,000 points stays within the limit of the design's memory.
+std::unique_ptr<CDesign> TrialOnGroundOf(int points)
+{
+    return TrialOf(ParseDesign(WithGroundOf("catch-wall", points), Calculate::kNothing), 0.4);
+}
+
+void MeasureTrial(benchmark::State& state, const std::function<std::unique_ptr<CDesign>()>& make)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        std::unique_ptr<CDesign> design = LongTrial();
+        std::unique_ptr<CDesign> design = make();
+        if (!design)
+            return state.SkipWithError("the design did not open");
         CCase& trial = *design->m_Cases.GetCase(0);
         const double before = ResetPeakBytes();
         state.ResumeTiming();
@@ -67,6 +83,16 @@ void TrialMemory(benchmark::State& state)
         state.counters["KB_each"] = (calculated - before) / count / 1.0e3;
         state.counters["KB_each_saved"] = (PeakBytes() - before) / count / 1.0e3;
     }
+}
+
+void TrialMemory(benchmark::State& state)
+{
+    MeasureTrial(state, LongTrial);
+}
+
+void TrialMemoryOnGround(benchmark::State& state)
+{
+    MeasureTrial(state, [points = int(state.range(0))] { return TrialOnGroundOf(points); });
 }
 
 void SaveOpen(benchmark::State& state)
@@ -162,4 +188,12 @@ void LargestDesign(benchmark::State& state)
 
 BENCHMARK(LargestDesign)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(TrialMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(TrialMemoryOnGround)
+    ->ArgName("points")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveOpen)->ArgName("threads")->Arg(1)->Arg(0)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -105,7 +105,7 @@ void PocketWhileWatched(benchmark::State& state)
     });
     const CShape* soil = plan.GetActiveShape(SHAPE_POCKET);
     state.counters["soil_points"] = soil ? double(static_cast<const CSpPocketLine*>(soil)->m_Polygon.size()) : 0;
-    state.counters["ground_points"] = double(plan.GetExam()->m_Geometry.completedGround.size());
+    state.counters["ground_points"] = double(plan.GetExam()->CompletedGround().size());
 }
 BENCHMARK(PocketWhileWatched)->Apply(Cancels);
 

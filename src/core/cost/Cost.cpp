@@ -56,7 +56,7 @@ void CostEstimator::Estimate(CCalcRet& candidate) const
         candidate.SetSubtotals({NO_VALUE, NO_VALUE, NO_VALUE, NO_VALUE});
         return;
     }
-    const Quantities works = MeasureWorks(candidate.m_Form, candidate.m_Geometry, m_site);
+    const Quantities works = MeasureWorks(candidate.m_Form, candidate.m_Geometry, candidate.Ground(), m_site);
 
     for (int i = 0; i < kSoilClasses; ++i)
         candidate.m_PriceDoko[i] = Row(kEarthwork, Excavation(i), works.excavation[i]);

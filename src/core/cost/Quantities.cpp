@@ -82,13 +82,13 @@ void MeasureCut(Quantities& quantities, const WallGeometry& geometry, const std:
 
 } // namespace
 
-Quantities MeasureWorks(const CForm& form, const WallGeometry& geometry, const CostSite& site)
+Quantities MeasureWorks(const CForm& form, const WallGeometry& geometry, const Points& ground, const CostSite& site)
 {
     Quantities quantities;
     const double front = geometry.frontCut.empty() ? geometry.frame.toe.x : geometry.frontCut.back().x;
     const double from = std::min(front, geometry.daylight.x);
     const double to = std::max(front, geometry.daylight.x);
-    const Points dug = Between(geometry.excavatedGround, from, to);
+    const Points dug = Between(geometry.ExcavatedGround(ground), from, to);
     const std::vector<Points> tops = StratumTops(site, from, to);
 
     double deeper = 0; // what is dug in the strata below the one at hand
@@ -97,7 +97,8 @@ Quantities MeasureWorks(const CForm& form, const WallGeometry& geometry, const C
         quantities.excavation[site.soilClasses[i]] += std::max(0.0, volume - deeper);
         deeper = volume;
     }
-    quantities.backfill = (PolygonArea(geometry.frontFill) + PolygonArea(geometry.backFill)) * kEstimateLength;
+    quantities.backfill =
+        (PolygonArea(geometry.FrontFill(ground)) + PolygonArea(geometry.BackFill(ground))) * kEstimateLength;
     quantities.surplus = std::max(0.0, deeper - quantities.backfill);
     MeasureCut(quantities, geometry, tops);
 

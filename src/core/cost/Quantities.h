@@ -29,4 +29,5 @@ struct Quantities {
     double bedding = 0;
 };
 
-Quantities MeasureWorks(const CForm& form, const WallGeometry& geometry, const CostSite& site);
+// `ground` is the one that the wall was placed on, from which its geometry gives its lines and fills.
+Quantities MeasureWorks(const CForm& form, const WallGeometry& geometry, const Points& ground, const CostSite& site);

@@ -56,7 +56,7 @@ void SketchDimensions(Sketch& sketch, const CCalcRet& candidate)
 std::array<Points, 2> FinishedGroundOf(const CCalcRet& candidate)
 {
     const WallGeometry& geometry = candidate.m_Geometry;
-    const Points ground = geometry.frame.LineToWall(geometry.completedGround);
+    const Points ground = geometry.frame.LineToWall(candidate.CompletedGround());
     // The pocket floor runs on under a leaning wall, where the line as seen from above drops from the crest.
     const CDPoint floor = geometry.frame.ToWall(geometry.pocketBack);
     Points behind = {floor};
@@ -75,14 +75,14 @@ CShapeArray CCase::CreatePlanShape(int nStage, const CCalcRet* pRet) const
     }
 
     const WallGeometry& geometry = pRet->m_Geometry;
-    const Points& collapsed = geometry.deposit[LOADCASE_HOUKAI_TAISEKI];
-    PlanShape plan{geometry.excavatedGround, {}};
+    const Points collapsed = pRet->Deposit(LOADCASE_HOUKAI_TAISEKI);
+    PlanShape plan{pRet->ExcavatedGround(), {}};
     const auto add = [&](const Points& polygon, int kubun) { plan.parts.emplace_back(polygon, CTisoProp(), kubun); };
-    add(geometry.frontFill, SOU_FRONT_BACKFILL);
-    add(geometry.backFill, SOU_BACKFILL);
+    add(pRet->FrontFill(), SOU_FRONT_BACKFILL);
+    add(pRet->BackFill(), SOU_BACKFILL);
     // The pocket check is about the deposit that fills the pocket to the crest.
     if (nStage == 2 || collapsed.empty())
-        add(geometry.deposit[LOADCASE_USUAL_TAISEKI], SOU_DEPOSIT);
+        add(pRet->Deposit(LOADCASE_USUAL_TAISEKI), SOU_DEPOSIT);
     else
         add(collapsed, SOU_COLLAPSED);
     add(geometry.outline, SOU_WALL);
@@ -154,7 +154,7 @@ void SketchFence(Sketch& sketch, const CCalcRet& candidate, bool withJumpLine)
 void CCalcRet::DrawFence(ViewInf* pVif, const CCase*, int bJumpLine) const
 {
     Sketch sketch(*pVif);
-    sketch.Avoid(m_Geometry.completedGround);
+    sketch.Avoid(CompletedGround());
     SketchFence(sketch, *this, bJumpLine);
     sketch.DrawLabels(AxesFrame(*pVif));
 }
@@ -164,7 +164,7 @@ QRectF Surroundings(const CCalcRet& candidate)
     const WallGeometry& geometry = candidate.m_Geometry;
     Points points;
     for (const Points& line : {geometry.outline, geometry.frontCut, geometry.CutLine(), geometry.fence,
-                               geometry.deposit[LOADCASE_USUAL_TAISEKI], geometry.deposit[LOADCASE_HOUKAI_TAISEKI]})
+                               candidate.Deposit(LOADCASE_USUAL_TAISEKI), candidate.Deposit(LOADCASE_HOUKAI_TAISEKI)})
         points.insert(points.end(), line.begin(), line.end());
     if (points.empty())
         return {};

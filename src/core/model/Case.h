@@ -105,8 +105,9 @@ public:
     // as they stand are noted as the ones that they came from.
     void ReplaceCandidates(Candidates candidates);
     void DropCandidates();
-    // All cases of a design keep at most this many candidates together, as many as one case may have, and this much
-    // memory for them, so that they stay within a desktop machine and saving and opening take well under a second.
+    // All cases of a design keep at most this many candidates together, as many as one case may have, which hold at
+    // most this much memory, so that they stay within a desktop machine and saving and opening take well under a
+    // second.
     static constexpr double kMostCandidatesOfDesign = 20000;
     static constexpr double kMostCandidateBytesOfDesign = 1.0e9;
     // Why the design cannot take `added` more candidates of this case, in place of its own when `replacing`, followed

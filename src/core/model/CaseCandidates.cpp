@@ -127,12 +127,11 @@ void CCase::Reorder(const std::vector<int>& order)
 }
 
 namespace {
-// About what a candidate keeps: the lines across the section that it is drawn with grow with the ground.
-double BytesPerCandidate(const CCase& source)
-{
-    constexpr double kFixed = 9000, kPerGroundPoint = 40;
-    return kFixed + kPerGroundPoint * double(source.GetShapePoints(SHAPE_GROUND).size());
-}
+// What a candidate keeps with its save, whatever the ground: it shares the lines across the section and gives them on
+// demand (bench/MemoryBench.cpp: about 10.7 KB on grounds of 100 and of 5,000 points alike). The count of the
+// candidates over all cases thus bounds their memory as well.
+constexpr double kBytesPerCandidate = 11000;
+static_assert(CCase::kMostCandidatesOfDesign * kBytesPerCandidate <= CCase::kMostCandidateBytesOfDesign);
 } // namespace
 
 QString CCase::DesignLimitProblem(double added, bool replacing, const QString& remedy) const
@@ -144,22 +143,16 @@ QString CCase::DesignLimitProblem(double added, bool replacing, const QString& r
 QString CCase::DesignLimitProblem(const CDesign& design, const std::map<const CCase*, double>& counts,
                                   const QString& remedy)
 {
-    double count = 0, bytes = 0;
+    double count = 0;
     for (const auto& each : design.m_Cases) {
         const auto given = counts.find(each.get());
         const double candidates = given != counts.end() ? given->second : each->GetCalcRetCount();
         count += candidates;
-        bytes += candidates * BytesPerCandidate(*each);
     }
     if (count > kMostCandidatesOfDesign) {
         return QString("候補が全ケースで %1 件になり、上限の %2 件を超えます。")
                    .arg(WithCommas(count), WithCommas(kMostCandidatesOfDesign)) +
                remedy;
-    }
-    if (bytes > kMostCandidateBytesOfDesign) {
-        return QString("全ケースの候補が持つ計算結果が約 %1 MB になり、上限の %2 MB を超えます。")
-                   .arg(WithCommas(std::ceil(bytes / 1.0e6)), WithCommas(kMostCandidateBytesOfDesign / 1.0e6)) +
-               remedy + "地形の点が多いほど、候補1件の計算結果は大きくなります。";
     }
     return {};
 }

@@ -15,8 +15,8 @@ CSpPocketLine CPocket::MakeLine(const CCase* pCase, const CCalcRet* pExam) const
     if (!m_ptLower.IsSet() || !HasValue(m_dN) || !pCase->GetGround())
         return line;
 
-    const bool placed = pExam && !pExam->m_Geometry.completedGround.empty();
-    const CShape ground(placed ? pExam->m_Geometry.completedGround : pCase->GetGround()->m_Points);
+    const Points completed = pExam ? pExam->CompletedGround() : Points();
+    const CShape ground(!completed.empty() ? completed : pCase->GetGround()->m_Points);
     const double run = pCase->GetGround()->IsRightUpper() ? m_dN : -m_dN;
     line.Add(m_ptLower);
     const CDPoint upper = ground.GetCrossPoint(m_ptLower, std::atan2(1.0, run));

@@ -26,7 +26,7 @@ CTisoProp MaterialOf(const WallPart& part, const CProperty& constants)
 PlanShape Works(const CCase& source, const CCalcRet& exam, int situation)
 {
     const WallGeometry& geometry = exam.m_Geometry;
-    PlanShape plan{geometry.excavatedGround};
+    PlanShape plan{exam.ExcavatedGround()};
     if (situation == kExcavated)
         return plan;
     const auto add = [&](const Points& outline, const CTisoProp& prop, int kubun) {
@@ -40,18 +40,18 @@ PlanShape Works(const CCase& source, const CCalcRet& exam, int situation)
         return Material(name, fill.m_strSoil, colour, fill.m_dGamma, fill.m_dC, fill.m_dPhi);
     };
     const CTisoProp backfill = wedgeSoil("埋戻", kBackfillColour);
-    add(geometry.backFill, backfill, SOU_BACKFILL);
-    add(geometry.frontFill, backfill, SOU_FRONT_BACKFILL);
+    add(exam.BackFill(), backfill, SOU_BACKFILL);
+    add(exam.FrontFill(), backfill, SOU_FRONT_BACKFILL);
     if (GroundOfSituation(situation) != kDeposited)
         return plan;
 
     const CImpact& collapse = source.m_ImpactCalc;
     if (exam.m_bImpact) {
-        add(geometry.deposit[LOADCASE_HOUKAI_TAISEKI],
+        add(exam.Deposit(LOADCASE_HOUKAI_TAISEKI),
             Material("崩壊土砂堆積", collapse.m_strSoil, kCollapsedColour, collapse.m_dGamma, 0, collapse.m_dPhi),
             SOU_COLLAPSED);
     } else if (exam.m_bTaiseki) {
-        add(geometry.deposit[LOADCASE_USUAL_TAISEKI], wedgeSoil("堆積土砂", kDepositColour), SOU_DEPOSIT);
+        add(exam.Deposit(LOADCASE_USUAL_TAISEKI), wedgeSoil("堆積土砂", kDepositColour), SOU_DEPOSIT);
     }
     return plan;
 }

@@ -72,6 +72,11 @@ const Points& CCalcRet::JumpLine() const
     return IsPlaced() && HasValue(m_dFenceH) ? InputOf(m_pInput).jumpLine : kNone;
 }
 
+const Points& CCalcRet::Ground() const
+{
+    return InputOf(m_pInput).ground;
+}
+
 void CCalcRet::SetForm(const CForm& form)
 {
     m_Form = form;

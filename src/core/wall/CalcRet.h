@@ -57,6 +57,15 @@ public:
     int m_nJudgeHaiti = HANTEI_NONE;
     QString m_strHaitiReason; // why it cannot be placed
     WallGeometry m_Geometry;
+    // The existing ground that the candidates share, from left to right.
+    const Points& Ground() const;
+    // Its lines across the section and its polygons on the ground, from that ground; empty where there is none.
+    Points ExcavatedGround() const { return m_Geometry.ExcavatedGround(Ground()); }
+    Points CompletedGround() const { return m_Geometry.CompletedGround(Ground()); }
+    Points GroundWithDeposit(int kase) const { return m_Geometry.GroundWithDeposit(kase, Ground()); }
+    Points FrontFill() const { return m_Geometry.FrontFill(Ground()); }
+    Points BackFill() const { return m_Geometry.BackFill(Ground()); }
+    Points Deposit(int kase) const { return m_Geometry.Deposit(kase, Ground()); }
     double m_dPocketH = NO_VALUE; // hp: the pocket floor above the base
     double m_dCB = NO_VALUE;      // cut height: daylight above the pocket floor; none when it is not above it
     double m_dCutX = NO_VALUE;    // x of daylight

@@ -90,7 +90,7 @@ void AddDeposits(CCalcRet& candidate, const WallInput& input, const Site& site)
     const auto add = [&](int kase, double height, double beta) {
         const Deposit deposit = MakeDeposit(site, height, beta);
         if (!deposit.polygon.empty()) {
-            candidate.m_Geometry.deposit[kase] = site.frame.ToSection(deposit.polygon);
+            candidate.m_Geometry.deposit[kase] = GroundPolygon(deposit.polygon, site.existing);
             candidate.m_Geometry.depositSurface[kase] = site.frame.ToSection(deposit.top);
         }
         return deposit.area;

@@ -39,5 +39,13 @@ struct Site {
 // The toe lies at x, and at y or, without one, h1 below the ground. frame.toe.y is NO_VALUE when neither tells.
 Site PlaceWall(const WallInput& input, const CForm& wall, double x, double y);
 
+// The earthworks of a placed wall, in wall coordinates, before they are shared with the ground.
+struct Earthworks {
+    Points excavated; // across the whole section
+    Points completed; // likewise, over the backfill and the wall
+    Points frontFill;
+    Points backFill;
+};
+Earthworks BuildEarthworks(const Site& site, const CDigShave& dig);
 // The wall and its earthworks for those who draw, price and slice them; without deposits and fence.
 WallGeometry PublishGeometry(const Site& site, const CDigShave& dig);

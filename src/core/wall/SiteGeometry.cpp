@@ -48,7 +48,23 @@ Points BackFill(const Site& site)
     return Enclosed(UpTo(site.natural, end), top);
 }
 
+Points Completed(const Site& site, const Points& front)
+{
+    Points completed = UpTo(site.existing, front.front());
+    Extend(completed, front);
+    Extend(completed, OverTheWall(site, front.back()));
+    return completed;
+}
+
 } // namespace
+
+Earthworks BuildEarthworks(const Site& site, const CDigShave& dig)
+{
+    const Points front = FrontSurface(site, dig);
+    Points trench(site.frontCut.rbegin(), site.frontCut.rend());
+    Extend(trench, UpTo(site.wall.FrontFace(), front.back()));
+    return {site.Excavated(), Completed(site, front), Enclosed(trench, front), BackFill(site)};
+}
 
 WallGeometry PublishGeometry(const Site& site, const CDigShave& dig)
 {
@@ -70,17 +86,11 @@ WallGeometry PublishGeometry(const Site& site, const CDigShave& dig)
     geometry.pocketBack = frame.ToSection(site.pocketBack);
     if (site.slopeFoot)
         geometry.slopeFoot = frame.ToSection(*site.slopeFoot);
-    geometry.excavatedGround = frame.LineToSection(site.Excavated());
-
-    const Points front = FrontSurface(site, dig);
-    Points completed = UpTo(site.existing, front.front());
-    Extend(completed, front);
-    Extend(completed, OverTheWall(site, front.back()));
-    geometry.completedGround = frame.LineToSection(completed);
-
-    Points trench(site.frontCut.rbegin(), site.frontCut.rend());
-    Extend(trench, UpTo(site.wall.FrontFace(), front.back()));
-    geometry.frontFill = frame.ToSection(Enclosed(trench, front));
-    geometry.backFill = frame.ToSection(BackFill(site));
+    // They keep only what they do not share with the existing ground.
+    const Earthworks works = BuildEarthworks(site, dig);
+    geometry.excavated = GroundSplice(works.excavated, site.existing);
+    geometry.completed = GroundSplice(works.completed, site.existing);
+    geometry.frontFill = GroundPolygon(works.frontFill, site.existing);
+    geometry.backFill = GroundPolygon(works.backFill, site.existing);
     return geometry;
 }

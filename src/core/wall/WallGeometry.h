@@ -33,6 +33,54 @@ struct CutStretch {
     CDPoint to;
 };
 
+// A line across the whole section that leaves the existing ground only about the wall. It keeps that stretch alone, so
+// that a candidate does not grow with the ground, and is made whole again from the ground, which the candidates share.
+// Both lines are in wall coordinates and run from left to right.
+class GroundSplice
+{
+public:
+    GroundSplice() = default;
+    GroundSplice(const Points& line, const Points& ground);
+
+    bool IsEmpty() const { return m_local.empty(); }
+    // The line again, to the last bit, from the ground that it was made with.
+    Points Joined(const Points& ground) const;
+    std::size_t LocalPoints() const { return m_local.size(); }
+
+private:
+    std::size_t m_before = 0; // the line begins with as many vertices of the ground
+    Points m_local;           // goes on through these
+    std::size_t m_after = 0;  // and ends as the vertices of the ground from this one on, joined by Extend, make it
+};
+
+// A polygon that runs along the existing ground for stretches, as the fills and the deposits do. It keeps those
+// stretches as places in the ground, which the candidates share.
+class GroundPolygon
+{
+public:
+    GroundPolygon() = default;
+    // Both in wall coordinates, the ground from left to right.
+    GroundPolygon(const Points& polygon, const Points& ground);
+
+    bool IsEmpty() const { return m_count == 0; }
+    // The polygon again, to the last bit, from the ground that it was made with, given in the section's coordinates:
+    // it takes only the vertices that it needs into those of the wall.
+    Points Joined(const Points& ground, const WallFrame& frame) const;
+    std::size_t OwnPoints() const { return m_own.size(); }
+
+private:
+    // Vertices of the ground, one after another.
+    struct Run {
+        std::size_t at;    // its place among the polygon's vertices
+        std::size_t first; // in the ground
+        std::size_t count;
+        bool backward; // against the ground's order
+    };
+    Points m_own; // the other vertices, in order
+    std::vector<Run> m_runs;
+    std::size_t m_count = 0;
+};
+
 // What does not exist is empty. A wall that cannot be placed has at most its frame, outline and parts.
 struct WallGeometry {
     WallFrame frame;
@@ -45,14 +93,15 @@ struct WallGeometry {
     CDPoint pocketBack; // the wall's back at the pocket floor
     CDPoint slopeFoot;  // not set when the ground never rises above the pocket floor
 
-    // Lines across the whole section, from left to right. They may have vertical steps but never overhang.
-    Points excavatedGround; // the open trench, without the wall
-    Points completedGround; // over the backfill and the wall; it drops vertically from the back of a leaning crest
+    // Two lines across the whole section, in wall coordinates; see the functions that give them.
+    GroundSplice excavated;
+    GroundSplice completed;
 
-    // Polygons
-    Points frontFill;
-    Points backFill;
-    Points deposit[LOADCASE_COUNT]; // on the pocket floor: load cases 1 and 3, and the collapsed soil of load case 5
+    // Polygons, in wall coordinates; see the functions that give them.
+    GroundPolygon frontFill;
+    GroundPolygon backFill;
+    // On the pocket floor: load cases 1 and 3, and the collapsed soil of load case 5.
+    GroundPolygon deposit[LOADCASE_COUNT];
     // The free surface of each deposit, from the wall outward.
     Points depositSurface[LOADCASE_COUNT];
 
@@ -60,6 +109,19 @@ struct WallGeometry {
 
     // The cut as a polyline from the heel to daylight.
     Points CutLine() const;
-    // The completed ground with the deposit of a load case on it, from left to right.
-    Points GroundWithDeposit(int kase) const;
+
+    // Lines across the whole section, from left to right, made from the existing ground that the wall was placed on
+    // (that of its WallInput); empty when the wall has no place. They may have vertical steps but never overhang.
+    Points ExcavatedGround(const Points& ground) const; // the open trench, without the wall
+    // Over the backfill and the wall; it drops vertically from the back of a leaning crest.
+    Points CompletedGround(const Points& ground) const;
+    // The completed ground with the deposit of a load case on it.
+    Points GroundWithDeposit(int kase, const Points& ground) const;
+    // Polygons, from the same ground; empty where there is none.
+    Points FrontFill(const Points& ground) const { return InSection(frontFill, ground); }
+    Points BackFill(const Points& ground) const { return InSection(backFill, ground); }
+    Points Deposit(int kase, const Points& ground) const { return InSection(deposit[kase], ground); }
+
+private:
+    Points InSection(const GroundPolygon& polygon, const Points& ground) const;
 };

@@ -49,7 +49,7 @@ void SketchGround(Sketch& sketch, const Figure& figure, double reach)
         if (!line.empty() && line.front().x < reach && line.back().x > front)
             sketch.Polyline(Between(line, std::max(front, line.front().x), std::min(reach, line.back().x)), pen);
     };
-    draw(geometry.frame.LineToWall(geometry.excavatedGround), {kGroundPen.colour, 0.7, PS_DASH});
+    draw(geometry.frame.LineToWall(figure.Candidate()->ExcavatedGround()), {kGroundPen.colour, 0.7, PS_DASH});
     for (const Points& line : FinishedGroundOf(*figure.Candidate()))
         draw(line, kGroundPen);
     draw(ToWall(figure, geometry.depositSurface[std::min(figure.kase, LOADCASE_HOUKAI_TAISEKI)]), kGroundPen);

@@ -121,8 +121,8 @@ void CPocketSyousaDlg::OnMouse()
     if (Pocket().m_nMode == CPocket::kEnclosed)
         return InputShape(this, SHAPE_POCKET);
     const CCalcRet* exam = m_pCase->GetExam();
-    const bool placed = exam && !exam->m_Geometry.completedGround.empty();
-    m_topo = CShape(placed ? exam->m_Geometry.completedGround : m_pCase->GetShapePoints(SHAPE_GROUND));
+    const Points completed = exam ? exam->CompletedGround() : Points();
+    m_topo = CShape(!completed.empty() ? completed : m_pCase->GetShapePoints(SHAPE_GROUND));
     PickPoint(*this, &m_topo, Pocket().m_ptLower);
 }
 

@@ -2,6 +2,8 @@
 #include "Walls.h"
 #include "core/geometry/Polyline.h"
 #include "core/model/Progress.h"
+#include "core/wall/Deposit.h"
+#include "core/wall/Site.h"
 
 #include <random>
 
@@ -113,7 +115,6 @@ std::vector<const CAntei*> Results(const CCalcRet& candidate)
 // What does not depend on where the section lies.
 std::vector<double> Numbers(const CCalcRet& c)
 {
-    const WallGeometry& geometry = c.m_Geometry;
     const CImpactRet& impact = c.m_ImpactRet;
     std::vector<double> numbers = {double(c.m_nJudgeHaiti),
                                    c.m_dCB,
@@ -124,8 +125,8 @@ std::vector<double> Numbers(const CCalcRet& c)
                                    impact.m_dFsm,
                                    impact.m_dVd,
                                    impact.m_dHd,
-                                   PolygonArea(geometry.frontFill),
-                                   PolygonArea(geometry.backFill)};
+                                   PolygonArea(c.FrontFill()),
+                                   PolygonArea(c.BackFill())};
     for (const CAntei* r : Results(c)) {
         numbers.insert(numbers.end(), {double(r->m_nJudge), r->m_dDoatuP, r->m_dHoukaiP, r->m_Goukei.dV, r->m_Goukei.dH,
                                        r->m_Goukei.dVX, r->m_Goukei.dHY, r->m_dE, r->m_dQ1, r->m_dFsKatudo,
@@ -161,22 +162,22 @@ double AreaUnder(Points line)
 void ExpectEarthworksAddUp(const CCalcRet& candidate, const Points& ground)
 {
     const WallGeometry& geometry = candidate.m_Geometry;
-    const double excavated = AreaUnder(geometry.excavatedGround);
+    const double excavated = AreaUnder(candidate.ExcavatedGround());
     EXPECT_NEAR(AreaUnder(ground) - excavated, candidate.m_dDigVol / 10, 0.005);
 
     // Under a back that leans out there is air as well.
-    const double added = AreaUnder(geometry.completedGround) - excavated;
+    const double added = AreaUnder(candidate.CompletedGround()) - excavated;
     const double built =
-        PolygonArea(geometry.outline) + PolygonArea(geometry.frontFill) + PolygonArea(geometry.backFill);
-    const double collapsed = AreaUnder(geometry.GroundWithDeposit(LOADCASE_HOUKAI_TAISEKI)) - excavated - added;
-    const double deposit = AreaUnder(geometry.GroundWithDeposit(LOADCASE_USUAL_TAISEKI)) - excavated;
+        PolygonArea(geometry.outline) + PolygonArea(candidate.FrontFill()) + PolygonArea(candidate.BackFill());
+    const double collapsed = AreaUnder(candidate.GroundWithDeposit(LOADCASE_HOUKAI_TAISEKI)) - excavated - added;
+    const double deposit = AreaUnder(candidate.GroundWithDeposit(LOADCASE_USUAL_TAISEKI)) - excavated;
     EXPECT_GE(added, built - 1e-5);
     if (candidate.m_bTaiseki && candidate.m_dPocketV > 0) {
         EXPECT_NEAR(deposit, built + candidate.m_dPocketV, 1e-5);
     }
     if (candidate.m_Form.GetYohekiNum() == 0) {
         EXPECT_NEAR(added, built, 1e-5);
-        EXPECT_NEAR(collapsed, PolygonArea(geometry.deposit[LOADCASE_HOUKAI_TAISEKI]), 1e-5);
+        EXPECT_NEAR(collapsed, PolygonArea(candidate.Deposit(LOADCASE_HOUKAI_TAISEKI)), 1e-5);
     }
 }
 
@@ -200,6 +201,49 @@ void ExpectOkIsFounded(const CCalcRet& candidate, int kase)
         EXPECT_LE(trial.dP, r.m_dDoatuP + 1e-6);
 }
 
+// To the bit, since the slope checks and the pocket run on them.
+void ExpectSame(const Points& actual, const Points& expected, const char* line)
+{
+    const auto same = [](const CDPoint& a, const CDPoint& b) { return a.x == b.x && a.y == b.y; };
+    EXPECT_TRUE(std::ranges::equal(actual, expected, same))
+        << line << ": " << actual.size() << " vertices for " << expected.size();
+}
+
+// The lines across the section and the polygons on the ground that a candidate gives are those of its wall placed
+// again, whole.
+void ExpectEarthworksAsPlaced(const CCalcRet& candidate)
+{
+    const WallInput& input = *candidate.m_pInput;
+    const Site site = PlaceWall(input, candidate.m_Form, candidate.m_dX, candidate.m_dY);
+    const WallFrame& frame = site.frame;
+    const Earthworks works = candidate.IsPlaced() ? BuildEarthworks(site, input.dig) : Earthworks();
+    ExpectSame(candidate.ExcavatedGround(), frame.LineToSection(works.excavated), "excavated");
+    ExpectSame(candidate.CompletedGround(), frame.LineToSection(works.completed), "completed");
+    ExpectSame(candidate.FrontFill(), frame.ToSection(works.frontFill), "front fill");
+    ExpectSame(candidate.BackFill(), frame.ToSection(works.backFill), "backfill");
+    const std::pair<int, Deposit> deposits[] = {
+        {LOADCASE_USUAL_TAISEKI, MakeDeposit(site, site.OutHeight(), input.earth.m_dBeta[0])},
+        {LOADCASE_HOUKAI_TAISEKI, MakeDeposit(site, candidate.m_ImpactRet.m_dHd, input.impact.m_dBeta)}};
+    for (const auto& [kase, deposit] : deposits) {
+        if (!candidate.m_Geometry.deposit[kase].IsEmpty())
+            ExpectSame(candidate.Deposit(kase), frame.ToSection(deposit.polygon), "deposit");
+    }
+}
+
+// The ground with `count` vertices along its edges: in line with them, which joining the ground drops, or every other
+// one a millimetre up.
+Points DenseGround(const Points& ground, int count, bool zigzag)
+{
+    const CShape edges(ground);
+    Points dense;
+    for (int i = 0; i < count; ++i) {
+        const double x = ground.front().x + (ground.back().x - ground.front().x) * i / (count - 1);
+        const double up = zigzag && i % 2 && i + 1 < count ? 0.001 : 0.0;
+        dense.emplace_back(x, edges.GetY(x) + up);
+    }
+    return dense;
+}
+
 } // namespace
 
 TEST(RandomWalls, ResultsAreFiniteAndAddUp)
@@ -217,6 +261,7 @@ TEST(RandomWalls, ResultsAreFiniteAndAddUp)
                 continue;
             stable[seed % YOHEKI_COUNT] += candidate->GetJudgeCalc() == HANTEI_OK;
             ExpectEarthworksAddUp(*candidate, trial.input.GetShapePoints(SHAPE_GROUND));
+            ExpectEarthworksAsPlaced(*candidate);
             for (int kase = 0; kase < LOADCASE_COUNT; ++kase)
                 ExpectOkIsFounded(*candidate, kase);
             for (const CAntei* result : Results(*candidate)) {
@@ -245,7 +290,7 @@ TEST(RandomWalls, AMirroredOrShiftedSectionGivesTheSameResults)
             const CCalcRet& there = *moved.input.GetCalcRet(frame.direction > 0 ? i : count - 1 - i);
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", x " << here.m_dX);
             EXPECT_THAT(Numbers(there), testing::Pointwise(testing::DoubleNear(1e-5), Numbers(here)));
-            EXPECT_EQ(there.m_Geometry.completedGround, frame.LineToSection(here.m_Geometry.completedGround));
+            EXPECT_EQ(there.CompletedGround(), frame.LineToSection(here.CompletedGround()));
             EXPECT_EQ(there.m_pAntei[0]->m_Wedge.slip, frame.ToSection(here.m_pAntei[0]->m_Wedge.slip));
         }
     }
@@ -270,6 +315,48 @@ TEST(RandomWalls, NeitherThreadsNorCalculatingAgainChangeANumber)
             candidate.CalcPressStabImpact(&trial.input, nullptr, true);
             EXPECT_EQ(candidate.CalcDanmen(&trial.input), candidate.IsPlaced());
             EXPECT_EQ(Numbers(candidate), Numbers(*alone.GetCalcRet(i))) << seed;
+        }
+    }
+}
+
+// A candidate keeps of its lines across the section only the stretch about the wall, and of its fills and deposits
+// only the vertices that are not the ground's, so that it does not grow with the ground; it gives them whole again:
+// on every example, and on a ground of as many points as a line may have.
+TEST(GroundLines, ACandidateKeepsWhatIsNotTheGroundsAndGivesItsEarthworksWhole)
+{
+    for (const char* example : {"catch-wall", "two-plans", "published-slopes"}) {
+        const auto design = ExampleDesign(example);
+        for (const auto& source : design->m_Cases) {
+            for (const auto& candidate : source->m_CalcRetArray) {
+                SCOPED_TRACE(testing::Message() << example << ", x " << candidate->m_dX);
+                ExpectEarthworksAsPlaced(*candidate);
+            }
+        }
+    }
+
+    constexpr int kPoints = 5000;
+    for (const bool zigzag : {false, true}) {
+        for (const double direction : {1.0, -1.0}) {
+            Trial trial("catch-wall");
+            trial.input.SetShapePoints(SHAPE_GROUND,
+                                       DenseGround(trial.input.GetShapePoints(SHAPE_GROUND), kPoints, zigzag));
+            Move(trial.input, {{0, 0}, direction});
+            ASSERT_TRUE(trial.Run()) << trial.reason.toStdString();
+            int placed = 0;
+            for (const auto& candidate : trial.input.m_CalcRetArray) {
+                SCOPED_TRACE(testing::Message()
+                             << "zigzag " << zigzag << ", direction " << direction << ", x " << candidate->m_dX);
+                ExpectEarthworksAsPlaced(*candidate);
+                placed += candidate->IsPlaced();
+                // The trench, the wall and the cut, whatever the ground.
+                const WallGeometry& geometry = candidate->m_Geometry;
+                EXPECT_LE(geometry.excavated.LocalPoints(), 20u);
+                EXPECT_LE(geometry.completed.LocalPoints(), 20u);
+                EXPECT_LE(geometry.frontFill.OwnPoints() + geometry.backFill.OwnPoints(), 20u);
+                for (const GroundPolygon& deposit : geometry.deposit)
+                    EXPECT_LE(deposit.OwnPoints(), 10u);
+            }
+            EXPECT_GT(placed, 0);
         }
     }
 }
