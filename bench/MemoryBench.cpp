@@ -121,16 +121,32 @@ void SaveOpen(benchmark::State& state)
     SetThreadCount(0);
 }
 
-// The largest design that the limits allow: 19,929 candidates (x 1 to 22.8 by 0.1, with the heights of the trial
-// above), saved and opened again; and opened once more after its text was changed by one character, which makes it
-// calculate every candidate again. The process has calculated before it opens, so its heap is warm; a fresh one takes
-// longer.
-void LargestDesign(benchmark::State& state)
+// The largest designs that the limits allow: 19,929 candidates on the example's ground (x 1 to 22.8 by 0.1, with the
+// heights of the trial above), and 2,695 on a ground of 5,000 points, on which each counts seven times; saved and
+// opened again; and opened once more after its text was changed by one character, which makes it calculate every
+// candidate again. The process has calculated before it opens, so its heap is warm; opening in a fresh one is measured
+// too.
+std::unique_ptr<CDesign> LargestOnTheExample()
 {
     std::unique_ptr<CDesign> design = LongTrial();
+    if (design)
+        design->m_Cases.GetCase(0)->m_Repeat.m_dXTo = 22.8;
+    return design;
+}
+
+std::unique_ptr<CDesign> LargestOnADenseGround()
+{
+    std::unique_ptr<CDesign> design = TrialOf(ParseDesign(WithGroundOf("catch-wall", 5000), Calculate::kNothing), 0.25);
+    if (design)
+        design->m_Cases.GetCase(0)->m_Repeat.m_dHPitch = 0.26;
+    return design;
+}
+
+void LargestDesign(benchmark::State& state, std::unique_ptr<CDesign> (*make)())
+{
+    std::unique_ptr<CDesign> design = make();
     if (!design)
         return state.SkipWithError("the example did not open");
-    design->m_Cases.GetCase(0)->m_Repeat.m_dXTo = 22.8;
     double count = 0;
     for (const auto& each : design->m_Cases) {
         if (!each->RunTrial())
@@ -186,7 +202,14 @@ void LargestDesign(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(LargestDesign)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LargestDesign, OnTheExample, LargestOnTheExample)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LargestDesign, OnADenseGround, LargestOnADenseGround)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(TrialMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(TrialMemoryOnGround)
     ->ArgName("points")

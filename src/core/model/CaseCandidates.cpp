@@ -132,6 +132,16 @@ namespace {
 // candidates over all cases thus bounds their memory as well.
 constexpr double kBytesPerCandidate = 11000;
 static_assert(CCase::kMostCandidatesOfDesign * kBytesPerCandidate <= CCase::kMostCandidateBytesOfDesign);
+
+// Placing a wall, and so calculating a candidate or making it again from a file, takes longer the more points the
+// ground has: on a ground of more than this many a candidate counts as many times as it takes longer (measured in
+// bench/MemoryBench.cpp, LargestDesign).
+constexpr double kPointsOfOneCandidate = 700;
+
+double WorkOfCandidate(const CCase& source)
+{
+    return std::max(1.0, double(source.GetShapePoints(SHAPE_GROUND).size()) / kPointsOfOneCandidate);
+}
 } // namespace
 
 QString CCase::DesignLimitProblem(double added, bool replacing, const QString& remedy) const
@@ -143,16 +153,24 @@ QString CCase::DesignLimitProblem(double added, bool replacing, const QString& r
 QString CCase::DesignLimitProblem(const CDesign& design, const std::map<const CCase*, double>& counts,
                                   const QString& remedy)
 {
-    double count = 0;
+    double count = 0, work = 0;
     for (const auto& each : design.m_Cases) {
         const auto given = counts.find(each.get());
         const double candidates = given != counts.end() ? given->second : each->GetCalcRetCount();
         count += candidates;
+        work += candidates * WorkOfCandidate(*each);
     }
     if (count > kMostCandidatesOfDesign) {
         return QString("候補が全ケースで %1 件になり、上限の %2 件を超えます。")
                    .arg(WithCommas(count), WithCommas(kMostCandidatesOfDesign)) +
                remedy;
+    }
+    if (work > kMostCandidatesOfDesign) {
+        return QString("地形の点が %1 点を超えるケースの候補は点の数に応じて数えられ、全ケースで %2 件分になり、"
+                       "上限の %3 件分を超えます。")
+                   .arg(WithCommas(kPointsOfOneCandidate), WithCommas(std::ceil(work)),
+                        WithCommas(kMostCandidatesOfDesign)) +
+               remedy + "地形の点を減らすこともできます。";
     }
     return {};
 }

@@ -88,7 +88,7 @@ void CheckFence(CCalcRet& candidate, const WallInput& input, const Site& site)
 void AddDeposits(CCalcRet& candidate, const WallInput& input, const Site& site)
 {
     const auto add = [&](int kase, double height, double beta) {
-        const Deposit deposit = MakeDeposit(site, height, beta);
+        const Deposit deposit = MakeDeposit(site, height, beta, false);
         if (!deposit.polygon.empty()) {
             candidate.m_Geometry.deposit[kase] = GroundPolygon(deposit.polygon, site.existing);
             candidate.m_Geometry.depositSurface[kase] = site.frame.ToSection(deposit.top);

@@ -49,7 +49,7 @@ void CheckCapture(CImpactRet& result, const CImpact& impact, const Site& site, d
     result.m_dImpactCond2 = entered ? impact.m_dW : table.width;
     result.m_dv = result.m_dImpactCond1 / result.m_dImpactCond2;
     result.m_dHa = site.OutHeight() + ValueOr(fenceHeight, 0.0);
-    result.m_dVd = MakeDeposit(site, result.m_dHa, impact.m_dBeta).area;
+    result.m_dVd = MakeDeposit(site, result.m_dHa, impact.m_dBeta, false).area;
     result.m_dHd = DepositHeight(site, impact.m_dBeta, result.m_dv, result.m_dHa);
     result.m_nHosokuHantei = VerdictOf(result.m_dv <= result.m_dVd);
 }

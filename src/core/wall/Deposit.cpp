@@ -4,7 +4,7 @@
 #include "core/numbers/Angle.h"
 #include "core/wall/Profile.h"
 
-Deposit MakeDeposit(const Site& site, double height, double beta)
+Deposit MakeDeposit(const Site& site, double height, double beta, bool withSurface)
 {
     const Points& ground = site.finished;
     const double gradient = std::tan(Radians(beta));
@@ -23,9 +23,11 @@ Deposit MakeDeposit(const Site& site, double height, double beta)
     }
     // Above the highest ground nothing beyond that point counts as capacity, but the wedges take it as filled.
     const bool aboveGround = end->y < start.y - kTiny;
-    deposit.surface = deposit.top;
-    if (!aboveGround)
-        Extend(deposit.surface, OnFrom(ground, *end));
+    if (withSurface) {
+        deposit.surface = deposit.top;
+        if (!aboveGround)
+            Extend(deposit.surface, OnFrom(ground, *end));
+    }
     Extend(deposit.top, *end);
 
     Extend(outline, deposit.top);
@@ -41,7 +43,7 @@ double DepositHeight(const Site& site, double beta, double area, double limit)
     int enough = std::max(1, int(std::ceil(limit * kPerMetre - kTiny)));
     while (enough - tooLow > 1) {
         const int middle = (tooLow + enough) / 2;
-        (MakeDeposit(site, middle / kPerMetre, beta).area >= area - kTiny ? enough : tooLow) = middle;
+        (MakeDeposit(site, middle / kPerMetre, beta, false).area >= area - kTiny ? enough : tooLow) = middle;
     }
     return std::min(enough / kPerMetre, limit);
 }

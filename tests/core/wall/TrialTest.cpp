@@ -27,12 +27,19 @@ void FixBase(CCase& source, double y)
 }
 
 // Candidates held by another case count toward the limit of the whole design, whatever they are.
-void KeepCandidatesInAnotherCase(CCase& source, int count)
+// Candidates held by another case count toward the limit of the whole design, whatever they are; on a ground of many
+// points each counts as the more work that it takes.
+void KeepCandidatesInAnotherCase(CCase& source, int count, int groundPoints = 2)
 {
     Candidates candidates(count);
     for (auto& candidate : candidates)
         candidate = std::make_unique<CCalcRet>();
-    source.GetDesign().m_Cases.NewCase()->ReplaceCandidates(std::move(candidates));
+    CCase& other = *source.GetDesign().m_Cases.NewCase();
+    Points ground;
+    for (int i = 0; i < groundPoints; ++i)
+        ground.push_back({i * 0.1, (i % 2) * 0.01});
+    other.SetShapePoints(SHAPE_GROUND, ground);
+    other.ReplaceCandidates(std::move(candidates));
 }
 
 } // namespace
@@ -61,7 +68,8 @@ TEST(WallTrial, BadInputIsRefusedByNameAndKeepsTheCandidates)
         {[](CCase& c) { c.GetDesign().m_Property.m_dFsJisin = NO_VALUE; }, "地震時の安全率"},
         {[](CCase& c) { c.m_Repeat.m_dXPitch = 0; }, "ピッチ"},
         {[](CCase& c) { c.m_Repeat.m_dXTo = 406, c.m_Repeat.m_dXPitch = 0.1; }, "20,005"},
-        {[](CCase& c) { KeepCandidatesInAnotherCase(c, 19'981); }, "全ケースで 20,001 件になり、上限の 20,000 件"}};
+        {[](CCase& c) { KeepCandidatesInAnotherCase(c, 19'981); }, "全ケースで 20,001 件になり、上限の 20,000 件"},
+        {[](CCase& c) { KeepCandidatesInAnotherCase(c, 2'800, 5'000); }, "全ケースで 20,020 件分になり"}};
     for (const auto& [change, reason] : cases) {
         Trial trial("catch-wall");
         ASSERT_TRUE(trial.Run());
