@@ -50,6 +50,10 @@ QByteArray ProgramIdentity()
     return identity;
 }
 
+// Taken when the library is loaded: a program that is updated while it runs would otherwise take the new files for
+// its own.
+[[maybe_unused]] const QByteArray kIdentityAtLoad = ProgramIdentity();
+
 // Pieces of a long text are digested side by side.
 QByteArray Digest(QByteArrayView text)
 {
