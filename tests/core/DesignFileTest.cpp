@@ -1,4 +1,5 @@
 // What is saved comes back, and what had been calculated is calculated again.
+#include "core/file/ResultsCheck.h"
 #include "core/model/Progress.h"
 #include "core/wall/CalcRet.h"
 #include "support/Designs.h"
@@ -149,6 +150,11 @@ TEST(DesignFile, CalculatesAgainAFileThatWasChanged)
         {"no check, as in older files", saved.left(saved.lastIndexOf(key)) + "\n}\n"},
         {"the check of another file", saved.left(saved.lastIndexOf(key)) + other.mid(other.lastIndexOf(key))},
         {"the same text laid out otherwise", QByteArray(saved).replace(key, ", \"results_check\"")},
+        // The check is no secret: a line that is none of the list, under a check made for it, is read no further.
+        {"a line nested too deep, checked anew",
+         WithResultsCheck(Replaced(
+             saved.left(saved.lastIndexOf(key)) + "\n}\n", line,
+             "\"impact\": ", "\"impact\": " + QByteArray(100'000, '[') + QByteArray(100'000, ']') + ", \"x\": "))},
     };
     for (const auto& [what, text] : changed) {
         SCOPED_TRACE(what);

@@ -217,7 +217,8 @@ public:
     // Calls `member` with each key, which must read the value.
     void Object(const std::function<void(QByteArrayView key)>& member)
     {
-        if (!Take('{'))
+        const Nested nested(*this);
+        if (m_failed || !Take('{'))
             return Fail();
         if (Take('}'))
             return;
@@ -233,7 +234,8 @@ public:
     // Calls `item` with the index of each item, which must read it.
     void Array(const std::function<void(int index)>& item)
     {
-        if (!Take('['))
+        const Nested nested(*this);
+        if (m_failed || !Take('['))
             return Fail();
         if (Take(']'))
             return;
@@ -278,6 +280,18 @@ public:
     }
 
 private:
+    // A line of the list is nested four deep; a deeper one is none, and must not run the stack out.
+    struct Nested {
+        static constexpr int kDeepest = 8;
+        LineReader& reader;
+        explicit Nested(LineReader& of) : reader(of)
+        {
+            if (++reader.m_depth > kDeepest)
+                reader.Fail();
+        }
+        ~Nested() { --reader.m_depth; }
+    };
+
     void Fail()
     {
         m_failed = true;
@@ -312,6 +326,7 @@ private:
     const char* m_at;
     const char* m_end;
     bool m_failed = false;
+    int m_depth = 0;
 };
 
 int VerdictOf(double value)
