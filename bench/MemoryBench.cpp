@@ -148,6 +148,7 @@ void LargestDesign(benchmark::State& state, std::unique_ptr<CDesign> (*make)())
     if (!design)
         return state.SkipWithError("the example did not open");
     double count = 0;
+    const double before = ResetPeakBytes();
     for (const auto& each : design->m_Cases) {
         if (!each->RunTrial())
             return state.SkipWithError("a trial was refused");
@@ -161,6 +162,7 @@ void LargestDesign(benchmark::State& state, std::unique_ptr<CDesign> (*make)())
         if (!SaveDesign(*design, path).isEmpty())
             return state.SkipWithError("the design was not saved");
         state.counters["save_s"] = clock.nsecsElapsed() / 1.0e9;
+        state.counters["MB_trial_and_save"] = (PeakBytes() - before) / 1.0e6;
         clock.restart();
         const OpenedDesign opened = OpenDesign(path);
         state.counters["open_s"] = clock.nsecsElapsed() / 1.0e9;
