@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <benchmark/benchmark.h>
 #include <functional>
 #include <memory>
 
@@ -12,6 +13,12 @@ class CArcSetDepth;
 class CStg1RepEngine;
 
 QString ExamplePath(const QString& name);
+
+// One run, timed by the clock on the wall, in milliseconds: for work that lasts long enough alone.
+inline void OnceInMilliseconds(benchmark::internal::Benchmark* bench)
+{
+    bench->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
 
 // The catch wall on a grid of 10,000 candidates, not yet calculated; no design when the example cannot be opened.
 std::unique_ptr<CDesign> CatchWallOnALargeGrid(QString& problem);

@@ -204,15 +204,9 @@ void LargestDesign(benchmark::State& state, std::unique_ptr<CDesign> (*make)())
 
 } // namespace
 
-BENCHMARK_CAPTURE(LargestDesign, OnTheExample, LargestOnTheExample)
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(LargestDesign, OnADenseGround, LargestOnADenseGround)
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(TrialMemory)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LargestDesign, OnTheExample, LargestOnTheExample)->Apply(OnceInMilliseconds);
+BENCHMARK_CAPTURE(LargestDesign, OnADenseGround, LargestOnADenseGround)->Apply(OnceInMilliseconds);
+BENCHMARK(TrialMemory)->Apply(OnceInMilliseconds);
 BENCHMARK(TrialMemoryOnGround)
     ->ArgName("points")
     ->Arg(100)
@@ -221,4 +215,4 @@ BENCHMARK(TrialMemoryOnGround)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveOpen)->ArgName("threads")->Arg(1)->Arg(0)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveOpen)->ArgName("threads")->Arg(1)->Arg(0)->Apply(OnceInMilliseconds);

@@ -73,7 +73,7 @@ void Watched(benchmark::State& state, const std::function<void()>& work)
 // The argument is the time after which the user cancels, -1 for none.
 void Cancels(benchmark::internal::Benchmark* bench)
 {
-    bench->ArgName("cancel_ms")->Arg(-1)->Arg(100)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+    bench->ArgName("cancel_ms")->Arg(-1)->Arg(100)->Apply(OnceInMilliseconds);
 }
 
 void DesignatedSlipWhileWatched(benchmark::State& state, int mode)
@@ -133,7 +133,7 @@ void StrataWhileWatched(benchmark::State& state)
     Watched(state, [&] { recognised = section.slope.CreateTisoPolyProc(); });
     state.counters["recognised"] = recognised;
 }
-BENCHMARK(StrataWhileWatched)->Arg(-1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(StrataWhileWatched)->Arg(-1)->Apply(OnceInMilliseconds);
 
 // The catch wall's 10,000 candidates costed again, as after a change of the unit prices.
 void CostAgainWhileWatched(benchmark::State& state)
@@ -152,7 +152,7 @@ void CostAgainWhileWatched(benchmark::State& state)
     });
     state.counters["candidates"] = trial.GetCalcRetCount();
 }
-BENCHMARK(CostAgainWhileWatched)->Arg(-1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CostAgainWhileWatched)->Arg(-1)->Apply(OnceInMilliseconds);
 
 } // namespace
 
@@ -191,41 +191,13 @@ void SearchAtTheLimitWhileWatched(benchmark::State& state, bool manyCentres, int
     });
     state.counters["trials"] = engine.GetTotalRepCount();
 }
-BENCHMARK_CAPTURE(SearchAtTheLimitWhileWatched, SortDepths, false, 0)
-    ->Arg(-1)
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SearchAtTheLimitWhileWatched, FilterDepths, false, 1)
-    ->Arg(-1)
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SearchAtTheLimitWhileWatched, FilterDepthsByDepth, false, 3)
-    ->Arg(-1)
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SearchAtTheLimitWhileWatched, ContourDepths, false, 2)
-    ->Arg(-1)
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SearchAtTheLimitWhileWatched, SortCentres, true, 0)
-    ->Arg(-1)
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SearchAtTheLimitWhileWatched, FilterCentres, true, 1)
-    ->Arg(-1)
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(SearchAtTheLimitWhileWatched, ContourCentres, true, 2)
-    ->Arg(-1)
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SearchAtTheLimitWhileWatched, SortDepths, false, 0)->Arg(-1)->Apply(OnceInMilliseconds);
+BENCHMARK_CAPTURE(SearchAtTheLimitWhileWatched, FilterDepths, false, 1)->Arg(-1)->Apply(OnceInMilliseconds);
+BENCHMARK_CAPTURE(SearchAtTheLimitWhileWatched, FilterDepthsByDepth, false, 3)->Arg(-1)->Apply(OnceInMilliseconds);
+BENCHMARK_CAPTURE(SearchAtTheLimitWhileWatched, ContourDepths, false, 2)->Arg(-1)->Apply(OnceInMilliseconds);
+BENCHMARK_CAPTURE(SearchAtTheLimitWhileWatched, SortCentres, true, 0)->Arg(-1)->Apply(OnceInMilliseconds);
+BENCHMARK_CAPTURE(SearchAtTheLimitWhileWatched, FilterCentres, true, 1)->Arg(-1)->Apply(OnceInMilliseconds);
+BENCHMARK_CAPTURE(SearchAtTheLimitWhileWatched, ContourCentres, true, 2)->Arg(-1)->Apply(OnceInMilliseconds);
 
 // The section of the two plans on a ground of 5,000 points, with its candidate, written for CAD.
 void CadExportWhileWatched(benchmark::State& state)
@@ -241,6 +213,6 @@ void CadExportWhileWatched(benchmark::State& state)
     if (!problem.isEmpty())
         state.SkipWithError(qPrintable(problem));
 }
-BENCHMARK(CadExportWhileWatched)->Arg(-1)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CadExportWhileWatched)->Arg(-1)->Apply(OnceInMilliseconds);
 
 } // namespace

@@ -217,34 +217,16 @@ public:
     // Calls `member` with each key, which must read the value.
     void Object(const std::function<void(QByteArrayView key)>& member)
     {
-        const Nested nested(*this);
-        if (m_failed || !Take('{'))
-            return Fail();
-        if (Take('}'))
-            return;
-        do {
-            const QByteArrayView key = Key();
-            if (m_failed)
-                return;
-            member(key);
-        } while (!m_failed && Take(','));
-        if (!Take('}'))
-            Fail();
+        Items('{', '}', [&] {
+            if (const QByteArrayView key = Key(); !m_failed)
+                member(key);
+        });
     }
     // Calls `item` with the index of each item, which must read it.
     void Array(const std::function<void(int index)>& item)
     {
-        const Nested nested(*this);
-        if (m_failed || !Take('['))
-            return Fail();
-        if (Take(']'))
-            return;
         int index = 0;
-        do
-            item(index++);
-        while (!m_failed && Take(','));
-        if (!Take(']'))
-            Fail();
+        Items('[', ']', [&] { item(index++); });
     }
     bool Null()
     {
@@ -280,6 +262,22 @@ public:
     }
 
 private:
+    // The items between `open` and `close`, each read by `each`, with commas between them.
+    template <typename Each>
+    void Items(char open, char close, const Each& each)
+    {
+        const Nested nested(*this);
+        if (m_failed || !Take(open))
+            return Fail();
+        if (Take(close))
+            return;
+        do
+            each();
+        while (!m_failed && Take(','));
+        if (!Take(close))
+            Fail();
+    }
+
     // A line of the list is nested four deep; a deeper one is none, and must not run the stack out.
     struct Nested {
         static constexpr int kDeepest = 8;
